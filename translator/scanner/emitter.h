@@ -1,0 +1,33 @@
+// One output path for generated text: every line the translator or the scanner writes goes
+// through an Emitter, whose stream follows include files and whose indentation follows the
+// nesting of the generated code.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace scanner {
+
+class Emitter {
+ public:
+  explicit Emitter(FILE* stream) : stream_(stream) {}
+
+  FILE* stream() const { return stream_; }
+  void set_stream(FILE* stream) { stream_ = stream; }
+
+  void emit(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  void put(std::string_view text) { fwrite(text.data(), 1, text.size(), stream_); }
+  void put_char(char c) { putc(c, stream_); }
+
+  // Three blanks per level; empty at depth 0.
+  const std::string& indent() const { return indent_; }
+  int depth() const { return static_cast<int>(indent_.size() / 3); }
+  void change_indent(int levels);
+
+ private:
+  FILE* stream_;
+  std::string indent_;
+};
+
+}  // namespace scanner

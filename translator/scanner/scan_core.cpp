@@ -1,0 +1,120 @@
+#include "scan_core.h"
+
+#include <cstring>
+
+namespace scanner {
+
+SourceReader::~SourceReader() {
+  if (owned_ && file_) fclose(file_);
+}
+
+size_t SourceReader::read(char* buf, size_t max) {
+  size_t n = 0;
+  while (n < max && !ended_) {
+    int c = getc_unlocked(file_);
+    if (c == EOF || c == 0 || c == 0x1A) {
+      ended_ = true;
+      break;
+    }
+    if (c == '\r') {
+      int next = getc_unlocked(file_);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        ungetc(next, file_);
+      }
+    }
+    buf[n++] = static_cast<char>(c);
+  }
+  return n;
+}
+
+const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
+  long low = 0;
+  long high = static_cast<long>(entries) - 1;
+  while (low <= high) {
+    long mid = (low + high) / 2;
+    int cmp = word.compare(table[mid].word);
+    if (cmp == 0) return table[mid].token ? &table[mid] : nullptr;
+    if (cmp < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  return nullptr;
+}
+
+std::string token_display_name(int token, const char* const* names, int named_count) {
+  switch (token) {
+    case 0: return "[end of file]";
+    case 8: return "'\\b'";
+    case 9: return "'\\t'";
+    case 10: return "'\\n'";
+    case 12: return "'\\f'";
+    case 13: return "'\\r'";
+    case 256: return "[error]";
+    default: break;
+  }
+  char buf[32];
+  if (token >= 257 && token < 257 + named_count) return names[token - 257];
+  if (token < 128 && token >= ' ' && token != 127) {
+    snprintf(buf, sizeof buf, "'%c'", token);
+  } else if (token > 255) {
+    snprintf(buf, sizeof buf, "token %d", token);
+  } else {
+    snprintf(buf, sizeof buf, "char %4.3o", token);  // the zero flag is void with a precision
+  }
+  return buf;
+}
+
+ScanCore::~ScanCore() {
+  while (!includes_.empty()) pop_include();
+}
+
+void ScanCore::open_main(FILE* in, bool owned, std::string name) {
+  in_ = std::make_unique<SourceReader>(in, owned);
+  names_.assign(1, std::move(name));
+}
+
+size_t ScanCore::read_input(char* buf, size_t max) { return in_ ? in_->read(buf, max) : 0; }
+
+void ScanCore::push_include(FILE* in, FILE* out, std::string name) {
+  includes_.push_back(Include{std::move(in_), out_.stream(), line_});
+  in_ = std::make_unique<SourceReader>(in, true);
+  names_.push_back(std::move(name));
+  out_.set_stream(out);
+  line_ = 0;
+}
+
+void ScanCore::pop_include() {
+  Include& top = includes_.back();
+  total_lines_ += line_;
+  line_ = top.parent_line;
+  fclose(out_.stream());
+  out_.set_stream(top.parent_out);
+  in_ = std::move(top.parent_in);
+  includes_.pop_back();
+  names_.pop_back();
+}
+
+void ScanCore::newline_read() {
+  ++line_;
+  fprintf(messages_, includes_.empty() ? "  %6d\r" : "I %6d\r", line_);
+}
+
+void ScanCore::count_lines(const char* text, size_t len) {
+  const char* end = text + len;
+  while ((text = static_cast<const char*>(memchr(text, '\n', static_cast<size_t>(end - text))))) {
+    newline_read();
+    ++text;
+  }
+}
+
+void ScanCore::note_word(std::string_view lower_word) {
+  if (lower_word == "procedure" || lower_word == "function")
+    routine_name = 2;
+  else if (routine_name > 0)
+    --routine_name;
+}
+
+}  // namespace scanner

@@ -1,0 +1,114 @@
+// Scanner machinery shared by both translator passes: DOS text-mode reading, the include
+// stack with its file-name table, line counting with the progress display, the token text
+// kept for diagnostics, the reserved-word search and the token display names.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "emitter.h"
+
+namespace scanner {
+
+// A fatal translation error raised by scanner or translator code; the driver prints it and
+// ends the run with status 1.  `text` is the complete diagnostic, position prefix included.
+struct FatalError : std::runtime_error {
+  explicit FatalError(const std::string& text) : std::runtime_error(text) {}
+};
+
+// What the lexer hands the parser with a token.
+struct TokenValue {
+  const char* word = nullptr;  // reserved word: its lower-case text
+  void* sym = nullptr;         // name: the symbol record the classifier chose
+  std::string text;            // constant: its converted text
+};
+
+// Reads one file the way MS-DOS text mode does: a carriage return before a line feed is not
+// seen, Ctrl-Z ends the file.  A NUL byte ends it too: nothing after it is ever read.
+class SourceReader {
+ public:
+  SourceReader(FILE* file, bool owned) : file_(file), owned_(owned) {}
+  ~SourceReader();
+  SourceReader(const SourceReader&) = delete;
+  SourceReader& operator=(const SourceReader&) = delete;
+
+  size_t read(char* buf, size_t max);  // 0 at the end of the file
+
+ private:
+  FILE* file_;
+  bool owned_;
+  bool ended_ = false;
+};
+
+struct ReservedWord {
+  const char* word;
+  int token;
+};
+
+// Binary search over a table sorted in ascending byte order whose last entry is the end
+// entry {"", 0}; the end entry takes part in the search.  Returns the entry or nullptr.
+const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word);
+
+// Display name of a token for syntax-error lists.  `names` holds the named tokens from 257 on.
+std::string token_display_name(int token, const char* const* names, int named_count);
+
+class ScanCore {
+ public:
+  static constexpr int max_include_depth = 8;
+
+  ScanCore(Emitter& out, FILE* messages) : out_(out), messages_(messages) {}
+  ~ScanCore();
+
+  Emitter& out() { return out_; }
+  // Progress lines and diagnostics go here (standard output).
+  FILE* messages() { return messages_; }
+
+  // The main input; `name` is its display name (file-name table entry 0).
+  void open_main(FILE* in, bool owned, std::string name);
+
+  // Feeds the scanner's automaton from the file open at the current depth.
+  size_t read_input(char* buf, size_t max);
+
+  // Include stack.  push_include takes ownership of both files.
+  int depth() const { return static_cast<int>(includes_.size()); }
+  void push_include(FILE* in, FILE* out, std::string name);
+  void pop_include();
+  const std::string& file_name() const { return names_.back(); }
+
+  // Line counting: newlines the scanner has consumed in the current file.
+  void count_lines(const char* text, size_t len);
+  void newline_read();
+  void newline_unread() { --line_; }
+  int line() const { return line_; }
+  int total_lines() const { return total_lines_; }
+  // The main file is finished: its lines join the total.
+  void finish_main() { total_lines_ += line_; }
+
+  // The text of the current token, as diagnostics show it.
+  std::string token_text;
+
+  // Count-down set by the words procedure and function (see the classifier).
+  int routine_name = 0;
+  void note_word(std::string_view lower_word);
+
+ private:
+  struct Include {
+    std::unique_ptr<SourceReader> parent_in;
+    FILE* parent_out;
+    int parent_line;
+  };
+
+  Emitter& out_;
+  FILE* messages_;
+  std::unique_ptr<SourceReader> in_;
+  std::vector<Include> includes_;
+  std::vector<std::string> names_;
+  int line_ = 0;
+  int total_lines_ = 0;
+};
+
+}  // namespace scanner

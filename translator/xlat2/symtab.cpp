@@ -1,0 +1,346 @@
+#include "symtab.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "pass2_lexer.h"
+#include "var_ref.h"
+
+namespace xlat2 {
+
+namespace p2 = scanner::p2;
+
+std::string lwr(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string upr(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+SymTab::SymTab() { head_.linked = true; }
+
+// The chain: newest first.  The newest record's prev is the head itself, so unlinking
+// never needs a special case.
+Sym* SymTab::add(std::string_view name, std::string_view cname, Kind kind) {
+  Sym& s = records_.emplace_back();
+  s.name = name;
+  if (!cname.empty() && rename_on && reserved(cname))
+    s.cname = "USR_" + std::string(cname);
+  else
+    s.cname = cname;
+  s.level = level_;
+  s.kind = kind;
+  s.seq = ++seq_;
+  s.next = head_.next;
+  if (s.next) s.next->prev = &s;
+  s.prev = &head_;
+  head_.next = &s;
+  s.linked = true;
+  index_insert(&s);
+  return &s;
+}
+
+void SymTab::unchain(Sym* s) {
+  if (!s->linked) return;
+  index_remove(s);
+  s->prev->next = s->next;
+  if (s->next) s->next->prev = s->prev;
+  s->prev = s->next = nullptr;
+  s->linked = false;
+}
+
+void SymTab::del(Sym* s) {
+  if (!s) {
+    if (warn) warn("Attempt to delete null symbol s_sym_del()");
+    return;
+  }
+  // The record itself stays allocated until the run ends: texts shared with a resolved
+  // placeholder are never released twice.
+  unchain(s);
+}
+
+// Same-name neighbours are kept in chain order (creation order), newest first.
+void SymTab::index_insert(Sym* s) {
+  if (s->name.empty() || !s->linked) return;
+  Sym*& newest = newest_[s->name];
+  if (!newest || newest->seq < s->seq) {
+    s->older_same = newest;
+    if (newest) newest->newer_same = s;
+    newest = s;
+    return;
+  }
+  Sym* r = newest;
+  while (r->older_same && r->older_same->seq > s->seq) r = r->older_same;
+  s->older_same = r->older_same;
+  s->newer_same = r;
+  if (r->older_same) r->older_same->newer_same = s;
+  r->older_same = s;
+}
+
+void SymTab::index_remove(Sym* s) {
+  if (s->name.empty()) return;
+  if (s->newer_same) {
+    s->newer_same->older_same = s->older_same;
+  } else {
+    auto it = newest_.find(s->name);
+    if (it != newest_.end() && it->second == s) {
+      if (s->older_same)
+        it->second = s->older_same;
+      else
+        newest_.erase(it);
+    }
+  }
+  if (s->older_same) s->older_same->newer_same = s->newer_same;
+  s->newer_same = s->older_same = nullptr;
+}
+
+void SymTab::set_name(Sym* s, std::string_view name) {
+  if (s->linked) index_remove(s);
+  s->name = name;
+  if (s->linked) index_insert(s);
+}
+
+Sym* SymTab::find(std::string_view text) {
+  std::string name = lwr(text);
+  if (name == "integer") return t_integer;
+  if (name == "char") return t_char;
+  if (auto it = newest_.find(name); it != newest_.end()) return it->second;
+  return add(name, name, Kind::untyped);
+}
+
+int SymTab::token(Kind kind) {
+  switch (kind) {
+    case Kind::constant: return p2::Const_Identifier;
+    case Kind::function: return p2::Function_Identifier;
+    case Kind::label: return p2::Label_Identifier;
+    case Kind::procedure: return p2::Procedure_Identifier;
+    case Kind::variable: return p2::Variable_Identifier;
+    case Kind::untyped:
+    case Kind::forward_ref: return p2::Identifier;
+    default: return p2::Type_Identifier;
+  }
+}
+
+int SymTab::classify(const std::string& word, Sym** value) {
+  Sym* s = nullptr;
+  if (word == "integer")
+    s = t_integer;
+  else if (word == "char")
+    s = t_char;
+  else if (word == "real")
+    s = t_real;
+  else if (word == "boolean")
+    s = t_boolean;
+  else if (routine_name && *routine_name)
+    s = find(word);
+  else if (declaring)
+    s = add(word, word, Kind::untyped);
+  else {
+    if (field_owner) {
+      if (Sym* f = field(base(field_owner->type), word)) {
+        *value = f;
+        return p2::Recordfield_Identifier;
+      }
+    }
+    if (params) {
+      auto it = std::find_if(params->begin(), params->end(), [&](Sym* p) { return p->name == word; });
+      if (it != params->end()) s = *it;
+    }
+    if (!s) s = find(word);
+  }
+  *value = s;
+  return token(s->kind);
+}
+
+// The 39 C words a Pascal name must not become, in ascending byte order.
+bool SymTab::reserved(std::string_view text) {
+  static const char* const words[] = {
+      "asm",      "auto",     "break",  "case",    "cdecl",  "char",   "continue", "default",
+      "do",       "double",   "else",   "enum",    "extern", "far",    "float",    "for",
+      "fortran",  "goto",     "huge",   "if",      "int",    "long",   "memcpy",   "near",
+      "pascal",   "register", "return", "short",   "sizeof", "static", "strcmp",   "strcpy",
+      "struct",   "switch",   "typedef", "union",  "unsigned", "void", "while"};
+  return std::binary_search(std::begin(words), std::end(words), text,
+                            [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+Sym* SymTab::base(Sym* s) {
+  // An alias chain that loops back on itself is cut off rather than followed forever.
+  for (int guard = 0; s && s->kind == Kind::alias && guard < 10000; ++guard) s = s->type;
+  return s;
+}
+
+// Fields in order; a variant-part union is opened one level deep.
+Sym* SymTab::field(Sym* rectype, std::string_view text) const {
+  if (!rectype || rectype->kind != Kind::records || !rectype->list) return nullptr;
+  for (Sym* f : *rectype->list) {
+    if (f->name == text) return f;
+    Sym* u = f->type;
+    if (u && u->kind == Kind::var_records && u->list) {
+      for (Sym* member : *u->list) {
+        Sym* variant = member->type;
+        if (!variant || !variant->list) continue;
+        for (Sym* vf : *variant->list)
+          if (vf->name == text) return vf;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void SymTab::resolve(Sym* placeholder, const Sym* deftype) {
+  Sym* prev = placeholder->prev;
+  Sym* next = placeholder->next;
+  bool linked = placeholder->linked;
+  uint64_t seq = placeholder->seq;
+  if (linked) index_remove(placeholder);
+  *placeholder = *deftype;
+  placeholder->prev = prev;
+  placeholder->next = next;
+  placeholder->linked = linked;
+  placeholder->seq = seq;
+  placeholder->newer_same = placeholder->older_same = nullptr;
+  if (linked) index_insert(placeholder);
+}
+
+void SymTab::scope_leave() {
+  while (head_.next && head_.next->level >= level_) del(head_.next);
+  --level_;
+}
+
+SymList* SymTab::new_list() { return &lists_.emplace_back(); }
+
+SymList* SymTab::list_add(SymList* list, Sym* sym) {
+  if (!list) list = new_list();
+  list->push_back(sym);
+  return list;
+}
+
+SymList* SymTab::list_cat(SymList* a, SymList* b) {
+  if (!a) return b;
+  if (b && b != a) a->insert(a->end(), b->begin(), b->end());
+  return a;
+}
+
+void SymTab::unlink(SymList* list) {
+  if (!list) return;
+  for (Sym* s : *list) unchain(s);
+}
+
+Sym* SymTab::make_enum(SymList* list) {
+  char pos[16] = "0";
+  int n = 0;
+  for (Sym* s : *list) {
+    snprintf(pos, sizeof pos, "%1d", n++);
+    s->kind = Kind::constant;
+    s->type = t_integer;
+    s->text = pos;
+  }
+  Sym* range = make_subrange("0", pos);
+  Sym* scalar = add("", "", Kind::scalar);
+  scalar->list = list;
+  scalar->range = range;
+  return scalar;
+}
+
+Sym* SymTab::make_array(Sym* elem, SymList* indexes) {
+  Sym* a = add("", "", Kind::array);
+  a->type = elem;
+  a->list = indexes;
+  return a;
+}
+
+Sym* SymTab::make_pointer(Sym* target) {
+  Sym* p = add("", "", Kind::pointer);
+  p->type = target;
+  return p;
+}
+
+Sym* SymTab::make_subrange(std::string_view low, std::string_view high) {
+  Sym* r = add("", "", Kind::subrange);
+  r->low = bound_value(low);
+  r->high = bound_value(high);
+  return r;
+}
+
+Sym* SymTab::make_record(SymList* fields) {
+  Sym* r = add("", "", Kind::records);
+  r->list = fields;
+  unlink(fields);
+  return r;
+}
+
+SymList* SymTab::make_vars(SymList* list, Sym* type) {
+  if (list)
+    for (Sym* s : *list) {
+      s->kind = Kind::variable;
+      s->type = type;
+      s->indirect = false;
+      s->abs_text.clear();
+    }
+  return list;
+}
+
+void SymTab::set_type(Sym* type, SymList* list) {
+  if (!list) return;
+  for (Sym* s : *list) {
+    s->type = type;
+    s->indirect = false;
+    s->abs_text.clear();
+  }
+}
+
+// Signed decimal with parentheses allowed; anything else reads as 0.  16-bit arithmetic.
+int16_t SymTab::bound_value(std::string_view text) {
+  int sign = 1;
+  uint16_t value = 0;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(')
+      ++depth;
+    else if (c == ')')
+      --depth;
+    else if (c == '+')
+      sign = 1;
+    else if (c == '-')
+      sign = -1;
+    else if (c >= '0' && c <= '9')
+      value = static_cast<uint16_t>(value * 10 + (c - '0'));
+    else
+      return 0;
+  }
+  if (depth != 0) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(sign * value));
+}
+
+void SymTab::predeclare() {
+  t_integer = add("integer", "int", Kind::integer);
+  t_boolean = add("boolean", "bool", Kind::bool_);
+  t_untyped = add("", "char", Kind::untyped);
+  Sym* t = add("true", "TRUE", Kind::constant);
+  t_set = add("set", "TURBOSET", Kind::set);
+  Sym* f = add("false", "FALSE", Kind::constant);
+  t_char = add("char", "char", Kind::charac);
+  t_address = add("address", "address", Kind::pointer);
+  t_byte = add("byte", "unsigned char", Kind::byte_type);
+  t_real = add("real", "double", Kind::real);
+  t_string = add("string", "char", Kind::string);
+  t_file = add("file", "FILE_INFO", Kind::file);
+  Sym* text = add("text", "FILE_INFO", Kind::alias);
+  t->type = f->type = t_boolean;
+  t->text = "1";
+  f->text = "0";
+  t_address->type = t_char;
+  t_string->text = " ";
+  t_file->type = t_char;
+  text->type = t_file;
+}
+
+}  // namespace xlat2

@@ -1,0 +1,129 @@
+// The symbol table of pass two: every name the translator knows, newest first, with an index
+// from name to newest record so that classification stays fast on big programs.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace xlat2 {
+
+enum class Kind : int16_t {
+  integer, bool_, charac, byte_type, real, string, set, array, scalar, subrange, alias, records,
+  var_records, pointer, procedure, function, file, constant, variable, label, untyped, forward_ref
+};
+
+struct Sym;
+struct VarRef;
+using SymList = std::vector<Sym*>;
+
+// One symbol.  Which data fields mean something depends on the kind:
+//   type  - array: element; pointer: target; alias: the named type; function: result;
+//           file: element; constant, variable: its type
+//   list  - array: index types; scalar: its constants; records, var_records: fields;
+//           procedure, function: parameters
+//   range - scalar: the subrange 0 .. n-1
+//   text  - string: declared maximum length; constant: value text; built-in routine: modes
+//   low, high - subrange bounds
+//   indirect, abs_text - variable: the C object is a pointer; the address of an absolute variable
+//   code, nparams - routines: built-in translation code (0 for the program's own), parameter count
+// The name of a record that is in the chain changes only through SymTab::set_name.
+struct Sym {
+  std::string name;   // Pascal spelling, lower case; empty for anonymous records
+  std::string cname;  // C spelling; empty when none
+  int16_t level = 0;
+  Kind kind = Kind::untyped;
+  Sym* prev = nullptr;  // toward newer records; the newest designates the chain head
+  Sym* next = nullptr;  // toward older records
+  Sym* type = nullptr;
+  SymList* list = nullptr;
+  Sym* range = nullptr;
+  std::string text;
+  int16_t low = 0, high = 0;
+  bool indirect = false;
+  std::string abs_text;
+  int16_t code = 0;
+  int16_t nparams = 0;
+
+  // Index bookkeeping: creation order and the neighbours of the same name in the chain.
+  uint64_t seq = 0;
+  Sym* newer_same = nullptr;
+  Sym* older_same = nullptr;
+  bool linked = false;
+};
+
+std::string lwr(std::string_view text);
+std::string upr(std::string_view text);
+
+class SymTab {
+ public:
+  SymTab();
+  SymTab(const SymTab&) = delete;
+  SymTab& operator=(const SymTab&) = delete;
+
+  // Reports "Attempt to delete null symbol ..." and the like; set by the driver.
+  std::function<void(const std::string&)> warn;
+
+  // Symbols
+  Sym* add(std::string_view name, std::string_view cname, Kind kind);
+  void del(Sym* sym);
+  Sym* find(std::string_view text);
+  int classify(const std::string& word, Sym** value);
+  static int token(Kind kind);
+  static bool reserved(std::string_view text);
+  static Sym* base(Sym* sym);
+  Sym* field(Sym* rectype, std::string_view text) const;
+  void resolve(Sym* placeholder, const Sym* deftype);
+  void set_name(Sym* sym, std::string_view name);
+  void predeclare();
+
+  // Scopes
+  void scope_enter() { ++level_; }
+  void scope_leave();
+  int16_t level() const { return level_; }
+  Sym* head() const { return head_.next; }
+
+  // Lists and type records
+  SymList* new_list();
+  SymList* list_add(SymList* list, Sym* sym);
+  SymList* list_cat(SymList* a, SymList* b);
+  void unlink(SymList* list);
+  Sym* make_enum(SymList* list);
+  Sym* make_array(Sym* elem, SymList* indexes);
+  Sym* make_pointer(Sym* target);
+  Sym* make_subrange(std::string_view low, std::string_view high);
+  Sym* make_record(SymList* fields);
+  SymList* make_vars(SymList* list, Sym* type);
+  void set_type(Sym* type, SymList* list);
+  static int16_t bound_value(std::string_view text);
+
+  // Switches and context
+  bool rename_on = false;
+  bool declaring = true;
+  SymList* params = nullptr;
+  VarRef* field_owner = nullptr;
+  int* routine_name = nullptr;  // the lexer's count-down after procedure and function
+
+  // Predeclared types
+  Sym *t_integer = nullptr, *t_boolean = nullptr, *t_char = nullptr, *t_real = nullptr,
+      *t_byte = nullptr, *t_string = nullptr, *t_set = nullptr, *t_file = nullptr,
+      *t_address = nullptr, *t_untyped = nullptr;
+
+ private:
+  void unchain(Sym* sym);
+  void index_insert(Sym* sym);
+  void index_remove(Sym* sym);
+
+  std::deque<Sym> records_;
+  std::deque<SymList> lists_;
+  Sym head_;
+  int16_t level_ = 0;
+  uint64_t seq_ = 0;
+  std::unordered_map<std::string, Sym*> newest_;
+};
+
+}  // namespace xlat2

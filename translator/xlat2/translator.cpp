@@ -1,0 +1,153 @@
+#include "translator.h"
+
+#include <new>
+
+#include "builtins.h"
+
+namespace xlat2 {
+
+Translator::Translator(FILE* c_out, FILE* messages)
+    : out(c_out), core(out, messages), lexer(core, *this), messages(messages) {
+  syms.routine_name = &core.routine_name;
+  syms.warn = [this](const std::string& text) { report_warning("%s", text.c_str()); };
+}
+
+void Translator::translate(FILE* in, bool owned, const std::string& name) {
+  core.open_main(in, owned, name);
+  fputs("Pass two - Translating.\n", messages);
+  out.put(
+      "#include\t<stdio.h>\n"
+      "#include\t<string.h>\n"
+      "#include\t<turbo.h>\n"
+      "int XLT_paramcount;\n"
+      "char **XLT_paramstr;\n"
+      "unsigned char huge * XLT_mem_array = 0;\n"
+      "unsigned int huge * XLT_memw_array = 0;\n");
+  syms.predeclare();
+  bi_init(syms);
+  syms.rename_on = true;
+  parse();
+}
+
+// The position prefix of every diagnostic: file and line, then the current token.
+std::string Translator::write_position() {
+  std::string prefix;
+  const std::string& token = core.token_text;
+  if (core.line() > 0) {
+    int line = core.line();
+    if (token.empty() || token[0] == '\n') --line;
+    prefix = core.file_name() + " (" + std::to_string(line) + ")";
+  }
+  size_t n = 0;
+  while (n < token.size() && n < 20 && token[n] != '\n' && token[n] != '\0') ++n;
+  if (n > 0) {
+    if (!prefix.empty()) prefix += ' ';
+    prefix += "near \"" + token.substr(0, n) + "\"";
+  }
+  if (!prefix.empty()) prefix += ": ";
+  return prefix;
+}
+
+static std::string vformat(const char* fmt, va_list ap) {
+  va_list copy;
+  va_copy(copy, ap);
+  int n = vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
+  return text;
+}
+
+void Translator::report_warning(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = write_position() + vformat(fmt, ap) + "\n";
+  va_end(ap);
+  fputs(text.c_str(), messages);
+}
+
+void Translator::report_fatal(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = write_position() + " ERROR " + vformat(fmt, ap) + "\n";
+  va_end(ap);
+  throw scanner::FatalError(text);
+}
+
+void Translator::fatal(const std::string& message) { report_fatal("%s", message.c_str()); }
+
+// A message alone; or, name by name, the "expecting:" list closed by a call with neither.
+void Translator::report_syntax(const char* message, const char* expected) {
+  if (message) {
+    fprintf(messages, "%s ERROR %s\n", write_position().c_str(), message);
+  } else if (expected && !syntax_list_open) {
+    fprintf(messages, "%s ERROR expecting: %s", write_position().c_str(), expected);
+    syntax_list_open = true;
+  } else if (expected) {
+    fprintf(messages, " %s", expected);
+  } else if (syntax_list_open) {
+    fputs("\n", messages);
+    syntax_list_open = false;
+  } else {
+    fprintf(messages, "%s ERROR syntax error\n", write_position().c_str());
+  }
+}
+
+int Translator::classify(const std::string& word, scanner::TokenValue& v) {
+  Sym* sym = nullptr;
+  int token = syms.classify(word, &sym);
+  v.sym = sym;
+  return token;
+}
+
+int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
+  if (argc > 3) {
+    fputs("\nTurbo Pascal Translator Pass Two\n"
+          "Parameter Usage :\n"
+          "xlat2 inpfile outfile\n"
+          "xlat2 inpfile  => O/p to stdout\n"
+          "xlat2          => I/p from stdin, O/p to stdout\n\n",
+          std_err);
+    return 1;
+  }
+  FILE* in = stdin;
+  std::string name = "stdin";
+  if (argc >= 2) {
+    in = fopen(argv[1], "r");
+    if (!in) {
+      fprintf(std_err, "Cannot find input file [%s]\n\n", argv[1]);
+      return 1;
+    }
+    name = argv[1];
+  }
+  FILE* c_out = std_out;
+  if (argc >= 3) {
+    c_out = fopen(argv[2], "w");
+    if (!c_out) {
+      fclose(in);
+      fprintf(std_err, "Cannot find output file [%s]\n\n", argv[2]);
+      return 1;
+    }
+  }
+  int status = 0;
+  {
+    Translator t(c_out, std_out);
+    try {
+      t.translate(in, argc >= 2, name);
+    } catch (const scanner::FatalError& e) {
+      fputs(e.what(), std_out);
+      status = 1;
+    } catch (const std::bad_alloc&) {
+      fprintf(std_out, "%s ERROR No more room - out of memory\n", t.write_position().c_str());
+      status = 1;
+    } catch (const std::exception& e) {
+      fprintf(std_out, "%s ERROR %s\n", t.write_position().c_str(), e.what());
+      status = 1;
+    }
+  }
+  if (c_out != std_out) fclose(c_out);
+  fflush(std_out);
+  return status;
+}
+
+}  // namespace xlat2
