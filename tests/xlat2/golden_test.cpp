@@ -1,0 +1,77 @@
+// Golden files: each NAME.pa in the golden folder is translated with "xlat2 NAME.pa NAME.c"
+// in a private folder; NAME.c must equal the C written, NAME.out the standard output
+// (progress display taken out), standard error and exit status.  Files NAME.*.pa2 are copied
+// in beside it for include directives, and every NAME.pa3 written is compared with
+// NAME.NAME.pa3.  UPDATE_GOLDEN=1 rewrites the expected files instead, for review.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spill(const fs::path& p, const std::string& text) {
+  std::ofstream f(p, std::ios::binary);
+  f << text;
+}
+
+std::vector<std::string> cases() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(GOLDEN_DIR))
+    if (e.path().extension() == ".pa") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+void expect_same(const fs::path& expected_path, const std::string& actual, const std::string& input) {
+  if (std::getenv("UPDATE_GOLDEN")) {
+    spill(expected_path, actual);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(expected_path)) << "missing " << expected_path;
+  EXPECT_EQ(slurp(expected_path), actual) << "input:\n" << input;
+}
+
+}  // namespace
+
+TEST_P(Golden, Translates) {
+  const std::string name = GetParam();
+  const fs::path golden(GOLDEN_DIR);
+  const std::string input = slurp(golden / (name + ".pa"));
+  TempDir dir;
+  dir.write(name + ".pa", input);
+  const std::string prefix = name + ".";
+  for (const auto& e : fs::directory_iterator(golden)) {
+    std::string file = e.path().filename().string();
+    if (file.rfind(prefix, 0) == 0 && e.path().extension() == ".pa2")
+      dir.write(file.substr(prefix.size()), slurp(e.path()));
+  }
+
+  RunResult r = run_xlat2({name + ".pa", name + ".c"});
+  std::string out = "--- stdout\n" + without_progress(r.out) + "--- stderr\n" + r.err +
+                    "--- status " + std::to_string(r.status) + "\n";
+  expect_same(golden / (name + ".out"), out, input);
+  expect_same(golden / (name + ".c"), dir.read(name + ".c"), input);
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    if (e.path().extension() == ".pa3")
+      expect_same(golden / (prefix + e.path().filename().string()), slurp(e.path()), input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Xlat2, Golden, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -1,0 +1,127 @@
+#include "harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "translator.h"
+#include "builtins.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "xlat2-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  saved_cwd_ = fs::current_path();
+  fs::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::current_path(saved_cwd_, ec);
+  fs::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+  std::ofstream f(path_ / name, std::ios::binary);
+  f << text;
+}
+
+std::string TempDir::read(const std::string& name) const {
+  std::ifstream f(path_ / name, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+namespace {
+
+// A memory stream whose text is read back after closing.
+struct MemStream {
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* f = open_memstream(&data, &size);
+  std::string take() {
+    if (f) fclose(f);
+    f = nullptr;
+    std::string s(data ? data : "", size);
+    free(data);
+    data = nullptr;
+    return s;
+  }
+  ~MemStream() {
+    if (f) fclose(f);
+    free(data);
+  }
+};
+
+std::string describe(int token, const scanner::TokenValue& v) {
+  std::string name = scanner::p2_token_name(token);
+  if (v.sym) return name + " " + static_cast<xlat2::Sym*>(v.sym)->name;
+  if (token >= scanner::p2::CtrlChar && token <= scanner::p2::StrConst) return name + " " + v.text;
+  return name;
+}
+
+}  // namespace
+
+LexResult lex(const std::string& input, bool string_context) {
+  LexResult r;
+  MemStream c_out, messages;
+  FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  if (input.empty()) in = fopen("/dev/null", "r");
+  {
+    xlat2::Translator t(c_out.f, messages.f);
+    t.syms.predeclare();
+    xlat2::bi_init(t.syms);
+    t.syms.rename_on = true;
+    t.syms.declaring = false;
+    t.lexer.string_context = string_context;
+    t.core.open_main(in, true, "test.pa");
+    try {
+      scanner::TokenValue v;
+      while (int token = t.lexer.next_token(v)) r.tokens.push_back(describe(token, v));
+    } catch (const scanner::FatalError& e) {
+      r.fatal = e.what();
+    }
+    r.line = t.core.line();
+  }
+  r.c_out = c_out.take();
+  r.messages = messages.take();
+  return r;
+}
+
+std::string tokens(const std::string& input, bool string_context) {
+  LexResult r = lex(input, string_context);
+  std::string joined;
+  for (const std::string& t : r.tokens) joined += (joined.empty() ? "" : " | ") + t;
+  if (!r.fatal.empty()) joined += (joined.empty() ? "" : " | ") + std::string("FATAL ") + r.fatal;
+  return joined;
+}
+
+RunResult run_xlat2(const std::vector<std::string>& args) {
+  std::vector<std::string> storage{"xlat2"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  MemStream out, err;
+  RunResult r;
+  r.status = xlat2::xlat2_main(static_cast<int>(storage.size()), argv.data(), out.f, err.f);
+  r.out = out.take();
+  r.err = err.take();
+  return r;
+}
+
+std::string without_progress(const std::string& text) {
+  static const std::regex progress("(  |I )[ 0-9]{6}\r");
+  return std::regex_replace(text, progress, "");
+}
+
+}  // namespace testing_support

@@ -1,0 +1,55 @@
+// Test helpers for pass two: run the lexer or the whole translator in process, with memory
+// streams in place of the console and files in a private temporary folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh temporary folder that is the current directory while the object lives.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // Writes `text` (bytes as given) into `name` inside the folder.
+  void write(const std::string& name, const std::string& text) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path saved_cwd_;
+};
+
+struct LexResult {
+  std::vector<std::string> tokens;  // "Name" or "Name text" (constants, names, reserved words)
+  std::string c_out;                // what the scanner wrote into the C output
+  std::string messages;             // progress lines and diagnostics
+  std::string fatal;                // the fatal diagnostic, if the run ended with one
+  int line = 0;                     // line counter when the scan ended
+};
+
+// Scans `input` to the end with pass two's lexer, the predefined names entered and
+// declaration mode off (names classify as the symbol table knows them).
+LexResult lex(const std::string& input, bool string_context = false);
+
+// The tokens of `input`, joined by " | ".
+std::string tokens(const std::string& input, bool string_context = false);
+
+struct RunResult {
+  int status = 0;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs xlat2 in process with the given arguments (not counting the program name).
+RunResult run_xlat2(const std::vector<std::string>& args);
+
+// Removes the progress display ("  %6d\r" and "I %6d\r") from standard-output text.
+std::string without_progress(const std::string& text);
+
+}  // namespace testing_support
