@@ -124,8 +124,23 @@ int SymTab::token(Kind kind) {
     case Kind::variable: return p2::Variable_Identifier;
     case Kind::untyped:
     case Kind::forward_ref: return p2::Identifier;
-    default: return p2::Type_Identifier;
+    case Kind::integer:
+    case Kind::bool_:
+    case Kind::charac:
+    case Kind::byte_type:
+    case Kind::real:
+    case Kind::string:
+    case Kind::set:
+    case Kind::array:
+    case Kind::scalar:
+    case Kind::subrange:
+    case Kind::alias:
+    case Kind::records:
+    case Kind::var_records:
+    case Kind::pointer:
+    case Kind::file: return p2::Type_Identifier;
   }
+  return p2::Variable_Identifier;  // a code beyond the known kinds
 }
 
 int SymTab::classify(const std::string& word, Sym** value) {
