@@ -3,6 +3,8 @@
 // (progress display taken out), standard error and exit status.  Files NAME.*.pa2 are copied
 // in beside it for include directives, and every NAME.pa3 written is compared with
 // NAME.NAME.pa3.  UPDATE_GOLDEN=1 rewrites the expected files instead, for review.
+// Every translation that finishes with status 0 must also be C that the compiler accepts
+// (gcc -std=gnu89, syntax and types only) with a header that declares the run-time names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,6 +73,12 @@ TEST_P(Golden, Translates) {
   for (const auto& e : fs::directory_iterator(dir.path()))
     if (e.path().extension() == ".pa3")
       expect_same(golden / (prefix + e.path().filename().string()), slurp(e.path()), input);
+
+  if (r.status == 0) {
+    std::string command = "gcc -std=gnu89 -fsyntax-only -w -I" COMPILE_HEADER_DIR " " + name +
+                          ".c >compiler.txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir.path() / "compiler.txt");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Xlat2, Golden, ::testing::ValuesIn(cases()),

@@ -42,7 +42,7 @@ void yyerror(xlat2::Translator& X, const char* message);
   xlat2::SymList* list;
   std::string* text;
   xlat2::VarRef* ref;
-  xlat2::IndexList* idx;
+  xlat2::ExprList* args;
   xlat2::Expr* expr;
   const char* word;
   int flag;
@@ -68,16 +68,23 @@ void yyerror(xlat2::Translator& X, const char* message);
 %type <sym> string_type set_type set_base_type file_type enumerated_type subrange_type
 %type <sym> array_type record_type index_type type_or_type_id variant
 %type <sym> procedure_heading forward_procedure_heading function_heading
+%type <sym> formal_type_opt formal_type
 %type <list> identifier_list program_params formal_parameters_opt formal_sections
 %type <list> formal_section formal_group var_decl_core index_types field_list fixed_part
 %type <list> variant_part record_section variant_list vp_mark2 tag_field_opt
-%type <sym> formal_type_opt formal_type
-%type <text> constant unsigned_number signed_number string_constant set_constant label
-%type <text> variant_labels variant_label
+%type <text> constant unsigned_number signed_number string_constant set_constant label sign
+%type <text> variant_labels variant_label typed_const_value array_constant record_constant
+%type <text> typed_const_list record_const_fields record_const_field absolute_target
+%type <text> set_const_elements set_const_element set_constructor set_elements set_element
+%type <text> literal write_format_opt control_variable
+%type <text> index_brackets index_bracket index_expressions
 %type <ref> variable entire_variable selected_variable pointer_variable indexed_variable
-%type <ref> field_designator indexed_head field_head deref_head control_variable
-%type <idx> index_brackets index_bracket index_expressions
-%type <flag> rec_mark
+%type <ref> field_designator indexed_head field_head deref_head
+%type <expr> expression simple_expression term not_factor signed_factor factor
+%type <expr> variable_or_port mem_address function_call actual_parameter assign_target
+%type <args> actual_parameters_opt actual_parameters actual_parameter_list
+%type <flag> rec_mark relational_op adding_op multiplying_op range_mark
+%type <flag> statement label_prefix_opt simple_statement statement_list
 
 %start program
 
@@ -97,18 +104,12 @@ program_params
 block
   : declarations_opt mark_main1 main_body
   ;
-mark_main1
-  : %empty                                    { X.mark_main1(); }
-  ;
+mark_main1 : %empty                           { X.mark_main1(); } ;
 routine_block
   : rb_mark1 rb_mark2 local_declarations_opt routine_body   { X.routine_block_end(); }
   ;
-rb_mark1
-  : %empty
-  ;
-rb_mark2
-  : %empty                                    { X.local_level = true; X.out.change_indent(+1); }
-  ;
+rb_mark1 : %empty                             { X.out.put("{\n"); } ;
+rb_mark2 : %empty                             { X.routine_block_start(); } ;
 local_declarations_opt
   : %empty
   | local_declaration_list
@@ -139,7 +140,7 @@ local_declaration
   : LABEL label_list ';'
   | CONST const_definitions
   | TYPE type_definitions
-  | VAR local_var_mark var_declarations       { X.section_end(); }
+  | VAR local_var_mark var_declarations       { X.in_var_section = false; }
   ;
 local_var_mark : %empty                       { X.section_start(false, true); } ;
 label_list
@@ -170,7 +171,7 @@ plain_constant_def
 pc_mark : %empty                              { X.syms.declaring = false; } ;
 typed_constant_def
   : new_constant_name ':' tc_mark1 type_denoter EQ tc_mark2 typed_const_value
-                                              { X.typed_constant($1, $4); }
+                                              { X.typed_constant($1, $4, $7); }
   ;
 tc_mark1 : %empty                             { X.syms.declaring = false; } ;
 tc_mark2 : %empty                             { X.typed_constant_value_start($<sym>-1); } ;
@@ -200,14 +201,14 @@ var_declarations
   | var_declarations var_declaration ';'
   ;
 var_declaration
-  : var_decl_core
-  | var_decl_core ABSOLUTE abs_mark absolute_target { X.syms.declaring = true; }
+  : var_decl_core                             { X.var_declaration($1); }
+  | var_decl_core ABSOLUTE abs_mark absolute_target { X.absolute_declaration($1, $4); }
   ;
 abs_mark : %empty                             { X.syms.declaring = false; } ;
 absolute_target
-  : Variable_Identifier
-  | Const_Identifier
-  | expression ':' simple_expression
+  : Variable_Identifier                       { $$ = X.absolute_variable($1); }
+  | Const_Identifier                          { $$ = X.absolute_variable($1); }
+  | expression ':' simple_expression          { $$ = X.absolute_address($1, $3); }
   ;
 var_decl_core
   : identifier_list vd_mark ':' type_denoter  { $$ = X.var_group($1, $4); }
@@ -221,8 +222,8 @@ routine_declaration
   ;
 procedure_declaration
   : overlay_opt PROCEDURE procedure_heading ';' pd_mark1 routine_block   { X.routine_end(); }
-  | overlay_opt PROCEDURE procedure_heading ';' FORWARD
-  | overlay_opt PROCEDURE procedure_heading ';' external_spec
+  | overlay_opt PROCEDURE procedure_heading ';' FORWARD                  { X.forward_declaration($3); }
+  | overlay_opt PROCEDURE procedure_heading ';' external_spec            { X.external_declaration($3); }
   | overlay_opt PROCEDURE forward_procedure_heading pd_mark2 ';' routine_block
                                               { X.routine_end(); }
   ;
@@ -230,8 +231,8 @@ pd_mark1 : %empty                             { X.routine_start($<sym>-1, false)
 pd_mark2 : %empty                             { X.routine_start($<sym>0, true); } ;
 function_declaration
   : overlay_opt FUNCTION function_heading ';' fd_mark1 routine_block     { X.routine_end(); }
-  | overlay_opt FUNCTION function_heading ';' FORWARD
-  | overlay_opt FUNCTION function_heading ';' external_spec
+  | overlay_opt FUNCTION function_heading ';' FORWARD                    { X.forward_declaration($3); }
+  | overlay_opt FUNCTION function_heading ';' external_spec              { X.external_declaration($3); }
   | overlay_opt FUNCTION function_identifier fd_mark2 ';' routine_block  { X.routine_end(); }
   ;
 fd_mark1 : %empty                             { X.routine_start($<sym>-1, false); } ;
@@ -296,21 +297,21 @@ routine_compound
 rc_mark : %empty                              { X.routine_compound_start(); } ;
 statement_list
   : statement
-  | statement_list ';' statement
+  | statement_list ';' statement              { $$ = $3; }
   ;
 statement
-  : label_prefix_opt simple_statement
-  | label_prefix_opt structured_statement
+  : label_prefix_opt simple_statement         { $$ = X.simple_statement_end($1, $2); }
+  | label_prefix_opt structured_statement     { $$ = X.structured_statement_end(); }
   ;
 label_prefix_opt
-  : %empty
-  | label ':'
+  : %empty                                    { $$ = X.label_prefix(nullptr); }
+  | label ':'                                 { $$ = X.label_prefix($1); }
   ;
 simple_statement
-  : %empty
-  | assignment
-  | procedure_call
-  | goto_statement
+  : %empty                                    { $$ = 0; }
+  | assignment                                { $$ = 1; }
+  | procedure_call                            { $$ = 1; }
+  | goto_statement                            { $$ = 1; }
   ;
 structured_statement
   : main_compound
@@ -321,82 +322,85 @@ structured_statement
   | for_statement
   ;
 assignment
-  : as_mark1 assign_target ASS as_mark2 expression
+  : as_mark1 assign_target ASS as_mark2 expression   { X.assignment($2, $5); }
   ;
 as_mark1 : %empty                             { X.assign_target = true; } ;
 as_mark2 : %empty                             { X.assign_target = false; X.syms.field_owner = nullptr; } ;
 mem_address
-  : expression
-  | expression ':' simple_expression
+  : expression                                { $$ = X.mem_address($1, nullptr); }
+  | expression ':' simple_expression          { $$ = X.mem_address($1, $3); }
   ;
 variable_or_port
-  : MEM '(' mem_address ')'
-  | PORT '(' expression ')'
-  | PORTW '(' expression ')'
-  | MEMW '(' mem_address ')'
-  | variable                                  { X.syms.field_owner = nullptr; }
+  : MEM '(' mem_address ')'                   { $$ = X.memory(false, $3); }
+  | PORT '(' expression ')'                   { $$ = X.port(false, $3); }
+  | PORTW '(' expression ')'                  { $$ = X.port(true, $3); }
+  | MEMW '(' mem_address ')'                  { $$ = X.memory(true, $3); }
+  | variable                                  { $$ = X.variable_expr($1); }
   ;
 assign_target
   : variable_or_port
-  | function_identifier                       { X.syms.field_owner = nullptr; }
+  | function_identifier                       { $$ = X.result_target(); }
   ;
 procedure_call
-  : procedure_identifier actual_parameters_opt
+  : procedure_identifier actual_parameters_opt { X.procedure_call($1, $2); }
   ;
 goto_statement
-  : GOTO label
+  : GOTO label                                { X.goto_statement($2); }
   ;
 if_statement
-  : IF expression if_mark THEN statement
-  | if_statement ELSE else_mark statement
+  : IF expression if_mark THEN statement      { X.nested_end(); }
+  | if_statement ELSE else_mark statement     { X.nested_end(); }
   ;
-if_mark : %empty ;
-else_mark : %empty ;
+if_mark : %empty                              { X.if_header($<expr>0); } ;
+else_mark : %empty                            { X.else_header(); } ;
 case_statement
-  : case_head case_elements semicolon_opt ENDB
+  : case_head case_elements semicolon_opt ENDB   { X.case_end(); }
   | case_head case_elements semicolon_opt ELSE case_else_mark statement semicolon_opt ENDB
+                                              { X.case_else_end(); }
   ;
-case_else_mark : %empty ;
+case_else_mark : %empty                       { X.case_else_start(); } ;
 case_head
-  : CASE expression OF
+  : CASE expression OF                        { X.case_head($2); }
   ;
 semicolon_opt
   : %empty
   | ';'
   ;
 repeat_statement
-  : REPEAT rep_mark statement_list UNTIL expression
+  : REPEAT rep_mark statement_list UNTIL expression   { X.repeat_end($5); }
   ;
-rep_mark : %empty ;
+rep_mark : %empty                             { X.repeat_start(); } ;
 while_statement
-  : WHILE expression DO while_mark statement
+  : WHILE expression DO while_mark statement  { X.nested_end(); }
   ;
-while_mark : %empty ;
+while_mark : %empty                           { X.while_header($<expr>-1); } ;
 for_statement
   : FOR control_variable ASS expression TO expression DO for_to_mark statement
+                                              { X.for_end($2, false); }
   | FOR control_variable ASS expression DOWNTO expression DO for_downto_mark statement
+                                              { X.for_end($2, true); }
   ;
-for_to_mark : %empty ;
-for_downto_mark : %empty ;
+for_to_mark : %empty                          { X.for_header($<text>-5, $<expr>-3, $<expr>-1, false); } ;
+for_downto_mark : %empty                      { X.for_header($<text>-5, $<expr>-3, $<expr>-1, true); } ;
 case_elements
   : case_element
   | case_elements ';' case_element
   ;
 case_element
-  : case_labels ':' ce_mark statement
+  : case_labels ':' ce_mark statement         { X.case_element_end(); }
   ;
-ce_mark : %empty ;
+ce_mark : %empty                              { X.case_element_start(); } ;
 case_labels
   : case_label
   | case_labels ',' case_label
   ;
 case_label
-  : constant
-  | constant ELLIPSIS range_mark constant
+  : constant                                  { X.case_label($1); }
+  | constant ELLIPSIS range_mark constant     { X.case_range_end($3, $1, $4); }
   ;
-range_mark : %empty ;
+range_mark : %empty                           { $$ = X.case_range_start($<text>-1); } ;
 control_variable
-  : variable
+  : variable                                  { $$ = X.save(xlat2::ref_text($1)); }
   ;
 
 /* Type denoters */
@@ -410,7 +414,7 @@ st_mark : %empty                              { ++X.type_depth; } ;
 structured_mark : %empty                      { ++X.type_depth; } ;
 ptr_mark : %empty                             { ++X.type_depth; } ;
 simple_type
-  : enumerated_type
+  : enumerated_type                           { $$ = X.name_enumeration($1); }
   | subrange_type
   | type_identifier
   ;
@@ -426,8 +430,8 @@ ptr_mark1 : %empty                            { X.syms.declaring = false; } ;
 ptr_mark2 : %empty                            { X.syms.declaring = false; } ;
 structured_type
   : string_type
-  | array_type
-  | record_type
+  | array_type                                { $$ = X.name_array($1); }
+  | record_type                               { $$ = X.name_record($1); }
   | set_type
   | file_type
   ;
@@ -510,40 +514,40 @@ variant_label
 /* Constants */
 constant
   : unsigned_number
-  | set_constant
+  | set_constant                              { $$ = X.const_set($1); }
   | signed_number
-  | string_constant
-  | CharConst
-  | constant_identifier                       { $$ = X.const_text_of($1); }
-  | sign constant_identifier                  { $$ = X.const_text_of($2); }
+  | string_constant                           { $$ = X.const_string($1); }
+  | CharConst                                 { $$ = X.const_char($1); }
+  | constant_identifier                       { $$ = X.const_named(nullptr, $1); }
+  | sign constant_identifier                  { $$ = X.const_named($1, $2); }
   ;
 signed_number
-  : sign unsigned_number                      { $$ = $2; }
+  : sign unsigned_number                      { $$ = X.const_signed($1, $2); }
   ;
 string_constant
   : StrConst
-  | string_constant CharConst
-  | string_constant StrConst
-  | CharConst StrConst                        { $$ = $2; }
-  | CharConst CharConst                       { $$ = $2; }
+  | string_constant CharConst                 { $$ = X.string_merge($1, false, $2, true); }
+  | string_constant StrConst                  { $$ = X.string_merge($1, false, $2, false); }
+  | CharConst StrConst                        { $$ = X.string_merge($1, true, $2, false); }
+  | CharConst CharConst                       { $$ = X.string_merge($1, true, $2, true); }
   ;
 unsigned_number
-  : IntConst
-  | RealConst
+  : IntConst                                  { $$ = X.const_number($1, X.syms.t_integer); }
+  | RealConst                                 { $$ = X.const_number($1, X.syms.t_real); }
   ;
 array_constant
-  : '(' typed_const_list ')'
+  : '(' typed_const_list ')'                  { $$ = X.braces($2); }
   ;
 typed_const_list
   : typed_const_value
-  | typed_const_list ',' typed_const_value
+  | typed_const_list ',' typed_const_value    { $$ = X.join($1, $3); }
   ;
 record_constant
-  : '(' record_const_fields ')'
+  : '(' record_const_fields ')'               { $$ = X.braces($2); }
   ;
 record_const_fields
   : record_const_field
-  | record_const_fields ';' record_const_field
+  | record_const_fields ';' record_const_field { $$ = X.join($1, $3); }
   ;
 known_identifier
   : Const_Identifier
@@ -555,89 +559,90 @@ known_identifier
   | Variable_Identifier
   ;
 record_const_field
-  : Identifier ':' typed_const_value          { X.syms.del($1); }
-  | known_identifier ':' typed_const_value
+  : Identifier ':' typed_const_value          { X.syms.del($1); $$ = $3; }
+  | known_identifier ':' typed_const_value    { $$ = $3; }
   ;
 set_constant
-  : '[' ']'                                   { $$ = X.save(""); }
-  | '[' set_const_elements ']'                { $$ = X.save(""); }
+  : '[' ']'                                   { $$ = X.set_make(nullptr); }
+  | '[' set_const_elements ']'                { $$ = X.set_make($2); }
   ;
 set_constructor
-  : '[' ']'
-  | '[' set_elements ']'
+  : '[' ']'                                   { $$ = X.set_make(nullptr); }
+  | '[' set_elements ']'                      { $$ = X.set_make($2); }
   ;
 set_const_elements
   : set_const_element
-  | set_const_elements ',' set_const_element
+  | set_const_elements ',' set_const_element  { $$ = X.join($1, $3); }
   ;
 set_elements
   : set_element
-  | set_elements ',' set_element
+  | set_elements ',' set_element              { $$ = X.join($1, $3); }
   ;
 set_const_element
   : constant
-  | constant ELLIPSIS constant
+  | constant ELLIPSIS constant                { $$ = X.set_range($1, $3); }
   ;
 set_element
-  : expression
-  | expression ELLIPSIS expression
+  : expression                                { $$ = X.save($1->text); }
+  | expression ELLIPSIS expression            { $$ = X.set_range(X.save($1->text), X.save($3->text)); }
   ;
 
 /* Expressions */
 expression
   : simple_expression
-  | expression relational_op simple_expression
-  | expression IN simple_expression
+  | expression relational_op simple_expression { $$ = X.compare($1, $2, $3); }
+  | expression IN simple_expression           { $$ = X.in_set($1, $3); }
   ;
 simple_expression
   : term
-  | simple_expression adding_op term
+  | simple_expression adding_op term          { $$ = X.add($1, $2, $3); }
   ;
 term
   : not_factor
-  | term multiplying_op not_factor
+  | term multiplying_op not_factor            { $$ = X.multiply($1, $2, $3); }
   ;
 not_factor
   : signed_factor
-  | NOT signed_factor
+  | NOT signed_factor                         { $$ = X.not_expr($2); }
   ;
 signed_factor
   : factor
-  | sign factor
+  | sign factor                               { $$ = X.signed_expr($1, $2); }
   ;
 factor
   : variable_or_port
-  | literal
-  | '(' expression ')'
+  | literal                                   { $$ = X.literal_expr($1); }
+  | '(' expression ')'                        { $$ = X.parenthesised($2); }
   | function_call
-  | SIZOF '(' expression ')'
-  | SIZOF '(' type_identifier ')'
-  | type_identifier '(' expression ')'
-  | set_constructor
+  | SIZOF '(' expression ')'                  { $$ = X.size_of($3); }
+  | SIZOF '(' type_identifier ')'             { $$ = X.size_of_type($3); }
+  | type_identifier '(' expression ')'        { $$ = X.type_cast($1, $3); }
+  | set_constructor                           { $$ = X.set_expr($1); }
   ;
 relational_op
-  : EQ | NE | GE | LE | GT | LT
+  : EQ { $$ = EQ; } | NE { $$ = NE; } | GE { $$ = GE; } | LE { $$ = LE; } | GT { $$ = GT; } | LT { $$ = LT; }
   ;
 adding_op
-  : '+' | '-' | OR | XOR
+  : '+' { $$ = '+'; } | '-' { $$ = '-'; } | OR { $$ = OR; } | XOR { $$ = XOR; }
   ;
 multiplying_op
-  : '*' | '/' | DIV | MOD | AND | SHL | SHR
+  : '*' { $$ = '*'; } | '/' { $$ = '/'; } | DIV { $$ = DIV; } | MOD { $$ = MOD; }
+  | AND { $$ = AND; } | SHL { $$ = SHL; } | SHR { $$ = SHR; }
   ;
 literal
-  : RealConst
-  | IntConst
-  | string_constant
-  | CharConst
-  | CtrlChar
-  | NIL
+  : RealConst                                 { $$ = X.literal($1, X.syms.t_real); }
+  | IntConst                                  { $$ = X.literal($1, X.syms.t_integer); }
+  | string_constant                           { $$ = X.literal($1, X.syms.t_string); }
+  | CharConst                                 { $$ = X.literal($1, X.syms.t_char); }
+  | CtrlChar                                  { $$ = X.literal($1, X.syms.t_char); }
+  | NIL                                       { $$ = X.literal(X.save("NIL"), X.syms.t_address); }
   ;
 function_call
-  : function_identifier actual_parameters_opt
-  | Identifier actual_parameters
+  : function_identifier actual_parameters_opt { $$ = X.function_call($1, $2); }
+  | Identifier actual_parameters              { X.report_fatal("Unknown function identifier (%s).", $1->cname.c_str()); }
   ;
 actual_parameters_opt
-  : %empty
+  : %empty                                    { $$ = nullptr; }
   | actual_parameters
   ;
 
@@ -665,46 +670,46 @@ indexed_variable
 idx_mark : %empty                             { X.syms.field_owner = nullptr; } ;
 index_brackets
   : index_bracket
-  | index_brackets '[' index_bracket          { $$ = X.index_join($1, $3); }
+  | index_brackets '[' index_bracket          { $$ = X.save(*$1 + "," + *$3); }
   ;
 index_bracket
   : index_expressions ']'
   ;
 index_expressions
-  : expression                                { $$ = X.index_add(nullptr); }
-  | index_expressions ',' expression          { $$ = X.index_add($1); }
+  : expression                                { $$ = X.save($1->text); }
+  | index_expressions ',' expression          { $$ = X.save(*$1 + ", " + $3->text); }
   ;
 field_designator
   : field_head field_identifier               { $$ = X.field_of($1, $2); }
   ;
 indexed_head
   : variable '['
-  | function_identifier '['                   { $$ = X.result_designator(false); }
+  | function_identifier '['                   { $$ = X.result_designator($1, false); }
   ;
 field_head
   : variable '.'
-  | function_identifier '.'                   { $$ = X.result_designator(true); }
+  | function_identifier '.'                   { $$ = X.result_designator($1, true); }
   ;
 deref_head
   : variable '^'
-  | function_identifier '^'                   { $$ = X.result_designator(false); }
+  | function_identifier '^'                   { $$ = X.result_designator($1, false); }
   ;
 actual_parameters
-  : '(' actual_parameter_list ')'
+  : '(' actual_parameter_list ')'             { $$ = $2; }
   ;
 actual_parameter_list
-  : actual_parameter
-  | actual_parameter_list ',' actual_parameter
+  : actual_parameter                          { $$ = X.arg_add(nullptr, $1); }
+  | actual_parameter_list ',' actual_parameter { $$ = X.arg_add($1, $3); }
   ;
 actual_parameter
-  : expression write_format_opt
-  | Procedure_Identifier
+  : expression write_format_opt               { $$ = X.with_width($1, $2); }
+  | Procedure_Identifier                      { $$ = X.expr($1->cname, X.syms.t_integer); }
   ;
 write_format_opt
-  : %empty
-  | ':' literal ':' literal
-  | ':' expression ':' expression
-  | ':' expression
+  : %empty                                    { $$ = nullptr; }
+  | ':' literal ':' literal                   { $$ = X.save(*$2 + "." + *$4); }
+  | ':' expression ':' expression             { $$ = X.save("@" + $2->text + "," + $4->text); }
+  | ':' expression                            { $$ = X.save("#" + $2->text); }
   ;
 
 /* Names by kind */
@@ -724,7 +729,7 @@ identifier_list
   | identifier_list ',' Identifier            { $$ = X.syms.list_add($1, $3); }
   ;
 label
-  : IntConst
+  : IntConst                                  { $$ = X.number_label($1); }
   | label_identifier                          { $$ = X.save($1->cname); }
   ;
 label_decl
@@ -732,8 +737,8 @@ label_decl
   | Identifier                                { X.set_kind($1, xlat2::Kind::label); }
   ;
 sign
-  : '+'
-  | '-'
+  : '+'                                       { $$ = X.sign_text('+'); }
+  | '-'                                       { $$ = X.sign_text('-'); }
   ;
 
 %%

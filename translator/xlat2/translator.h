@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "emitter.h"
 #include "pass2_lexer.h"
 #include "scan_core.h"
+#include "decl.h"
 #include "symtab.h"
 #include "var_ref.h"
 
@@ -22,11 +24,8 @@ struct Expr {
   std::string width;  // width text of a write or str argument; empty when none
 };
 
-// Index expressions collected inside brackets.
-struct IndexList {
-  std::string text;
-  int count = 0;
-};
+// The actual parameters of a call, in order.
+using ExprList = std::vector<Expr*>;
 
 class Translator : public scanner::Pass2Hooks {
  public:
@@ -50,7 +49,8 @@ class Translator : public scanner::Pass2Hooks {
   std::string* save(std::string text) { return &texts_.emplace_back(std::move(text)); }
   Expr* new_expr() { return &exprs_.emplace_back(); }
   VarRef* new_ref() { return &refs_.emplace_back(); }
-  IndexList* new_index() { return &indexes_.emplace_back(); }
+  ExprList* new_args() { return &args_.emplace_back(); }
+  Expr* expr(std::string text, Sym* type);
 
   scanner::Emitter out;
   scanner::ScanCore core;
@@ -66,13 +66,23 @@ class Translator : public scanner::Pass2Hooks {
   Sym* current_routine = nullptr;
   Sym* result_symbol = nullptr;
   VarRef* result_ref = nullptr;
-  SymList* statics_list = nullptr;
+  SymList statics_list;           // globals the statics initialiser assigns
+  SymList* string_value_params = nullptr;
   int type_depth = 0;
+  int anon_type_counter = 0;     // numbers INTER_ENUM, INTER_ARR and INTER_REC names
   bool syntax_list_open = false;
 
   bool assign_target = false;
   bool static_result = false;
   bool forward_warning = false;
+
+  // Registers of the constant just read
+  Sym* const_type = nullptr;
+  bool has_const_value = false;   // the constant was written as the name of another
+  std::string const_value;
+  std::string const_text;         // its text for evaluation: literal, character code, value
+
+  DeclWriter decl{*this};
 
   // The parser
   int parse();
@@ -90,19 +100,28 @@ class Translator : public scanner::Pass2Hooks {
   Sym* set_kind(Sym* sym, Kind kind);
   void plain_constant(Sym* sym, std::string* value);
   void typed_constant_value_start(Sym* type);
-  void typed_constant(Sym* sym, Sym* type);
+  void typed_constant(Sym* sym, Sym* type, std::string* value);
   void var_group_start(SymList* names);
   SymList* var_group(SymList* names, Sym* type);
+  void var_declaration(SymList* names);
+  void absolute_declaration(SymList* names, std::string* target);
+  std::string* absolute_variable(Sym* var);
+  std::string* absolute_address(Expr* segment, Expr* offset);
 
   // Routines
   void param_group_start(SymList* names);
   SymList* param_group(SymList* names, Sym* type);
   SymList* var_params(SymList* group);
   Sym* routine_heading(Sym* routine, SymList* params, Sym* result);
+  std::string result_c_type(Sym* routine);
   void routine_start(Sym* routine, bool enter_scope_first);
+  void routine_header(Sym* routine);
+  void forward_declaration(Sym* routine);
+  void external_declaration(Sym* routine);
   void routine_compound_start();
   void routine_compound_end();
   void routine_body_end();
+  void routine_block_start();
   void routine_block_end();
   void routine_end();
   void routine_declaration_end();
@@ -114,29 +133,105 @@ class Translator : public scanner::Pass2Hooks {
   Sym* set_type();
   Sym* file_type(Sym* element);
   Sym* subrange_type(std::string* low, std::string* high);
+  Sym* name_enumeration(Sym* type);
+  Sym* name_array(Sym* type);
+  Sym* name_record(Sym* type);
   int record_start();
   Sym* record_type(SymList* fields, int saved_in_var_section);
   SymList* variant_tag(SymList* tag, Sym* tag_type);
   Sym* variant(std::string* label, SymList* fields);
   SymList* variant_part(SymList* tag, SymList* members);
   void type_definition(Sym* name, Sym* type);
-  std::string* const_text_of(Sym* constant);
 
-  // Designators
+  // Constants
+  std::string* sign_text(char sign);
+  std::string* const_number(std::string* literal, Sym* type);
+  std::string* const_signed(std::string* sign, std::string* number);
+  std::string* const_char(std::string* literal);
+  std::string* const_string(std::string* text);
+  std::string* const_set(std::string* text);
+  std::string* const_named(std::string* sign, Sym* constant);
+  std::string* string_merge(std::string* a, bool a_char, std::string* b, bool b_char);
+  std::string* set_make(std::string* elements);
+  std::string* join(std::string* a, std::string* b);
+  std::string* set_range(std::string* low, std::string* high);
+  std::string* braces(std::string* text);
+
+  // Designators and expressions
   VarRef* entire(Sym* sym, RefKind kind);
   VarRef* designator(VarRef* ref);
-  VarRef* indexed(VarRef* head, IndexList* indexes);
+  std::string index_text(Sym* arrtype, Sym** elemtype, const std::string& indexes);
+  VarRef* indexed(VarRef* head, std::string* indexes);
   VarRef* field_of(VarRef* head, Sym* field);
   VarRef* deref(VarRef* head);
-  VarRef* result_designator(bool field_follows);
-  IndexList* index_add(IndexList* list);
-  IndexList* index_join(IndexList* a, IndexList* b);
+  VarRef* result_designator(Sym* function, bool field_follows);
+  Expr* variable_expr(VarRef* ref);
+  Expr* mem_address(Expr* address, Expr* offset);
+  Expr* memory(bool word, Expr* address);
+  Expr* port(bool word, Expr* address);
+  std::string* literal(std::string* text, Sym* type);
+  Expr* literal_expr(std::string* text);
+  Expr* parenthesised(Expr* e);
+  Expr* size_of(Expr* e);
+  Expr* size_of_type(Sym* type);
+  Expr* type_cast(Sym* type, Expr* e);
+  Expr* set_expr(std::string* text);
+  Expr* signed_expr(std::string* sign, Expr* e);
+  Expr* not_expr(Expr* e);
+  Expr* multiply(Expr* l, int op, Expr* r);
+  Expr* add(Expr* l, int op, Expr* r);
+  Expr* compare(Expr* l, int op, Expr* r);
+  Expr* in_set(Expr* element, Expr* set);
+  Expr* function_call(Sym* fn, ExprList* args);
+  ExprList* arg_add(ExprList* list, Expr* e);
+  Expr* with_width(Expr* e, std::string* width);
+
+  // Calls
+  std::string bi_letters(Sym* type);
+  std::string bi_args(Sym* routine, ExprList* args);
+  Expr* bi_call(Sym* routine, ExprList* args);
+  std::string io_format;
+  int io_items = 0;
+
+  // Statements
+  int simple_statement_end(int label_wrote, int statement_wrote);
+  int structured_statement_end();
+  int label_prefix(std::string* label);
+  std::string* number_label(std::string* digits);
+  void assignment(Expr* target, Expr* value);
+  Expr* result_target();
+  void procedure_call(Sym* proc, ExprList* args);
+  void goto_statement(std::string* label);
+  void if_header(Expr* condition);
+  void else_header();
+  void while_header(Expr* condition);
+  void nested_end();
+  void case_head(Expr* selector);
+  void case_label(std::string* constant);
+  int case_range_start(std::string* low);
+  void case_range_end(int low, std::string* low_text, std::string* high);
+  void case_element_start();
+  void case_element_end();
+  void case_end();
+  void case_else_start();
+  void case_else_end();
+  void repeat_start();
+  void repeat_end(Expr* condition);
+  void for_header(std::string* var, Expr* first, Expr* last, bool down);
+  void for_end(std::string* var, bool down);
+  bool statement_pending = false;
+  bool strlen_flag = false;
+  int for_limit_counter = 0;
 
  private:
+  std::string io_item(Expr* a, bool reading, std::string& text);
+  void header(const std::string& text);
+  const char* ind() const;
+
   std::deque<std::string> texts_;
   std::deque<Expr> exprs_;
   std::deque<VarRef> refs_;
-  std::deque<IndexList> indexes_;
+  std::deque<ExprList> args_;
   int variant_counter_ = 0;
   SymList forward_list_;  // pointer targets not yet declared, oldest first
 };

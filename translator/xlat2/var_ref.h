@@ -1,5 +1,5 @@
 // A variable designator as a chain of pieces: the variable itself, then each index, field
-// selection and dereference applied to it, newest piece last.
+// selection and dereference applied to it, the newest piece outermost.
 #pragma once
 
 #include <string>
@@ -15,8 +15,15 @@ struct VarRef {
   Sym* sym = nullptr;       // VAR_ID, CON_ID: the variable or typed constant
   VarRef* owner = nullptr;  // the other kinds: the piece it applies to
   Sym* type = nullptr;      // type of the designated object
-  std::string index;        // ARR_REF: the index text
+  std::string index;        // ARR_REF, LEN_REF: the index suffix
   Sym* field = nullptr;     // REC_REF: the field
 };
+
+// The next index expression of `text` from `pos` on: up to a comma outside parentheses or
+// the end; the comma is skipped.
+std::string index_split(const std::string& text, size_t& pos);
+
+// The C text of a complete designator.
+std::string ref_text(const VarRef* ref);
 
 }  // namespace xlat2

@@ -10,6 +10,10 @@ unsigned int huge * XLT_memw_array = 0;
 /* A comment (with (nested) parentheses)
    and ')' quoted */
 /* before the body */
+
+static void beep()
+{
+
    /* inside the body */
 /*===================
  *  INLINE Statement 
@@ -19,6 +23,9 @@ InLine(
 $B0/$07/
          ($CD)/$10);
  *==================*/
+}
+
+
 /*$R+,V-*/
 main (argc,argv)
 int argc;
@@ -27,4 +34,5 @@ char *argv[];
 XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
+beep( );
 }

@@ -6,6 +6,7 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 /* written on DOS */
+static int i; 
 main (argc,argv)
 int argc;
 char *argv[];
@@ -13,4 +14,5 @@ char *argv[];
 XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
+i = 1;
 }

@@ -13,4 +13,5 @@ char *argv[];
 XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
+i = 1;
 }

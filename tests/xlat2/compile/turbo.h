@@ -1,0 +1,72 @@
+/* A minimal declaration of the run-time names, enough for the C compiler to check the
+   syntax and types of translated programs.  It implements nothing. */
+#ifndef TURBO_H_SYNTAX_CHECK
+#define TURBO_H_SYNTAX_CHECK
+#include <stdlib.h>
+
+#define huge
+typedef int bool;
+typedef struct { unsigned char bits[32]; } TURBOSET;
+typedef struct { int handle; } FILE_INFO;
+typedef char *address;
+typedef char XLT_string_type[256];
+
+#define TRUE 1
+#define FALSE 0
+#define NIL 0
+#define SETEND (-1)
+#define SETTO (-2)
+#define MAXINT 32767
+#define XLT_PI 3.14159265358979
+enum { BW40, C40, BW80, C80 };
+enum { Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray, DarkGray, LightBlue,
+       LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White, Blink };
+enum { North = 0, East = 90, South = 180, West = 270 };
+
+#define INIT_STR_PASS_BY_VALUE char XLT_copy_marker
+#define STR_PASS_BY_VALUE(s, n) ((void)(s), (void)(n))
+#define XLT_LENGTH(s) ((int)strlen(s))
+#define XLT_PRED(x) ((x) - 1)
+#define XLT_SUCC(x) ((x) + 1)
+#define XLT_PRED_BOOL(x) (!(x))
+#define XLT_ORD(x) ((int)(x))
+#define XLT_CHR(x) ((char)(x))
+#define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (o))
+
+extern int CFLAG, IFLAG;
+extern unsigned char XLT_port[];
+extern FILE_INFO XLT_CON, XLT_KBD, XLT_INPUT, XLT_OUTPUT, XLT_LST, XLT_AUX, XLT_USR;
+extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
+
+void XLT_setup_delay();
+long XLT_ptol();
+void XLT_change_strlen();
+char *XLTH_ptr();
+char *XLTS_ch2str();
+char XLTS_str2ch();
+char *XLTST_concat();
+char *XLTST_copy();
+void XLTA_str_assign();
+void XLTA_arr_assign();
+TURBOSET XLTSOP_tsmake();
+bool XLTSOP_tsincl();
+TURBOSET XLTSOP_tsunion();
+TURBOSET XLTSOP_tsdiff();
+TURBOSET XLTSOP_tsinter();
+bool XLTSOP_tseq();
+bool XLTSOP_tsnoteq();
+bool XLTSOP_tslesseq();
+bool XLTSOP_tsgrteq();
+TURBOSET XLTSOP_tsassign();
+double XLTM_R_abs(), XLTM_R_sqr(), XLTM_R_random(), XLTM_arctan(), XLTM_cos(), XLTM_exp();
+double XLTM_frac(), XLTM_int(), XLTM_ln(), XLTM_sin(), XLTM_sqrt();
+double XLTF_longfilepos(), XLTF_longfilesize();
+extern char **XLT_paramstr;
+/* Everything else returns int and takes any arguments. */
+int XLTF_write(), XLTF_read(), XLTF_assign(), XLTF_rewrite(), XLTF_reset(), XLTF_close();
+int XLTF_eof(), XLTF_eoln(), XLTF_seek(), XLTF_filepos(), XLTF_filesize(), XLTF_ioresult();
+int XLTM_I_abs(), XLTM_I_sqr(), XLTM_I_random(), XLTM_round(), XLTM_trunc(), XLTM_odd();
+int XLTM_hi(), XLTM_lo(), XLTST_pos(), XLTST_I_val(), XLTST_R_val();
+int XLTST_delete(), XLTST_insert(), XLTSCR_clrscr(), XLTSCR_gotoxy(), XLTV_keypressed();
+int XLTV_upcase(), XLTV_fillchar(), XLTV_move(), XLTV_delay(), XLTR_getmem();
+#endif

@@ -1,0 +1,52 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+
+#define 	MAX		(10)
+
+#define 	TOP		(MAX)
+typedef int flags[2];
+typedef unsigned char chars[256];
+typedef char bytes[256];
+typedef char ints[65535];
+typedef double centred[11];
+typedef enum {
+    udef_red,
+    udef_green,
+    udef_blue	}    colour;
+typedef int shades[3];
+typedef double matrix[2][3];
+typedef double INTER_ARR1[3];
+typedef INTER_ARR1 nested[2];
+typedef int bounded[10];
+typedef int letters[26];
+typedef char line[(80)+1];
+typedef TURBOSET charset;
+typedef TURBOSET smallset;
+typedef FILE_INFO numbers;
+typedef FILE_INFO raw;
+typedef FILE_INFO plain;
+typedef int count;
+typedef int small;
+typedef struct node_record  *p;
+typedef struct node_record {
+    int value;
+    p next;
+    } node;
+
+	/* WARNING assuming record forward reference */
+static struct undefined_record  *later; 
+static p q; 
+static TURBOSET cs; 
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+}

@@ -1,0 +1,63 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+typedef int vector[3];
+typedef char word[(20)+1];
+static int x; 
+static int y; 
+static word w; 
+static int *screen;
+static int *alias;
+static XLT_string_type *text2;
+
+static void p(a, v, u, b, c)
+int *a; 
+vector v; 
+char *u; 
+int b; 
+char c; 
+{
+int x; 
+int *over = (int*)a;
+int *under = (int*)&y;
+int *at = (int*)XLTH_ptr(64,23);
+
+   x = (*a);
+   (*over) = x;
+}
+
+
+
+
+/*
+ *    This function initialises static (global) variables
+ *    such as strings and sets.
+ *    This is needed as C cannot initialise variables with
+ *    the result of a function which is required in order
+ *    to emulate constant sets (and possibly strings).
+ */
+static int XLT_initialise_statics()
+{
+   screen =
+      XLTH_ptr(-18432,0);
+   alias =
+      &x;
+   text2 =
+      &w;
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_initialise_statics();
+XLT_setup_delay();
+x = (*alias);
+}

@@ -1,0 +1,236 @@
+// Calls of built-in and program routines, turned into one C expression text.
+#include <cstdio>
+
+#include "translator.h"
+
+namespace xlat2 {
+
+namespace {
+
+// The built-in's template with its %c and %s filled in order.
+std::string fill(const std::string& tmpl, char letter, const std::string& args) {
+  std::string out;
+  bool letter_used = false;
+  bool args_used = false;
+  for (size_t i = 0; i < tmpl.size(); ++i) {
+    if (tmpl[i] == '%' && i + 1 < tmpl.size() && tmpl[i + 1] == 'c' && !letter_used) {
+      out += letter;
+      letter_used = true;
+      ++i;
+    } else if (tmpl[i] == '%' && i + 1 < tmpl.size() && tmpl[i + 1] == 's' && !args_used) {
+      out += args;
+      args_used = true;
+      ++i;
+    } else {
+      out += tmpl[i];
+    }
+  }
+  return out;
+}
+
+Kind base_kind(Sym* type) {
+  Sym* b = SymTab::base(type);
+  return b ? b->kind : Kind::untyped;
+}
+
+}  // namespace
+
+// bi_letters: the conversion of a write, read or str argument.
+std::string Translator::bi_letters(Sym* type) {
+  Sym* b = SymTab::base(type);
+  switch (b ? b->kind : Kind::untyped) {
+    case Kind::integer:
+    case Kind::bool_:
+    case Kind::byte_type:
+    case Kind::scalar:
+    case Kind::subrange: return "d";
+    case Kind::charac: return "c";
+    case Kind::real: return "lf";
+    case Kind::string: return "s";
+    case Kind::array: return base_kind(b->type) == Kind::charac ? ".*s" : "A";
+    default: return "?";
+  }
+}
+
+// One argument of write, writeln, read or readln: a conversion in the format, and the
+// argument with its width in front.
+std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
+  std::string letters = bi_letters(a->type);
+  bool as_is = letters == "A";
+  if (as_is) letters = "?";
+  ++io_items;
+  bool real = base_kind(a->type) == Kind::real;
+  const std::string& width = a->width;
+  if (!width.empty() && width[0] == '#') {
+    if (real) letters = reading ? "le" : ".10le";
+    io_format += "%*" + letters;
+    text += width.substr(1) + ",";
+  } else if (!width.empty() && width[0] == '@') {
+    if (real) letters = "lf";
+    io_format += "%*.*" + letters;
+    text += width.substr(1) + ",";
+  } else if (!width.empty()) {
+    io_format += "%" + width + letters;
+  } else {
+    if (real) letters = reading ? "18le" : "18.10le";
+    io_format += "%" + letters;
+  }
+  if (letters[0] == '.' && width.empty()) {
+    Sym* t = a->type;
+    text += "sizeof(" + (t ? t->cname : std::string()) + "),";
+  }
+  if (reading) return letters[0] == 's' || as_is ? a->text : "&(" + a->text + ")";
+  return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text;
+}
+
+// bi_args: the argument text of a call (a single blank when there is none), with the
+// conversions the built-in's parameter modes or the routine's formal parameters ask for.
+std::string Translator::bi_args(Sym* r, ExprList* args) {
+  const int code = r->code;
+  const bool builtin = code != 0;
+  const std::string modes = builtin ? r->text + std::string(20, '.') : std::string();
+  const SymList* formals = builtin ? nullptr : r->list;
+  const bool io = code >= 1 && code <= 4;
+  const bool reading = code == 3 || code == 4;
+  if (io) {
+    io_format = "\"";
+    io_items = 0;
+  }
+  std::string text = " ";
+  bool appended = false;
+  auto append = [&](const std::string& piece) {
+    if (!appended) text.clear();
+    appended = true;
+    text += piece;
+  };
+  const size_t n = args ? args->size() : 0;
+  size_t i = 0;
+  for (;; ++i) {
+    if (code == 13 && i == 1) {
+      Sym* file = SymTab::base((*args)[0]->type);
+      Sym* elem = file ? file->type : nullptr;
+      append(",sizeof(" + (elem ? elem->cname : std::string()) + ")");
+    }
+    if ((code == 12 || code == 13) && static_cast<long>(i) == r->nparams)
+      append(std::string(1, i > 0 ? ',' : ' ') + (i < n ? "1" : "0,0L"));
+    if (i >= n) break;
+    if (appended) append(",");
+    Expr* a = (*args)[i];
+    const Sym* formal = formals && i < formals->size() ? (*formals)[i] : nullptr;
+    const char mode = builtin ? modes[i < modes.size() ? i : modes.size() - 1] : '.';
+    const Kind formal_kind = formal ? base_kind(formal->type) : Kind::untyped;
+    Kind kind = base_kind(a->type);
+    if ((mode == 's' || formal_kind == Kind::string) && kind == Kind::charac) {
+      a->text = "XLTS_ch2str(" + a->text + ")";
+      a->type = syms.t_string;
+    } else if ((mode == 'R' || formal_kind == Kind::real) && kind != Kind::real) {
+      a->text = "(double)(" + a->text + ")";
+      a->type = syms.t_real;
+    } else if (formal_kind == Kind::charac && kind == Kind::string) {
+      a->text = "XLTS_str2ch(" + a->text + ")";
+      a->type = syms.t_char;
+    }
+    kind = base_kind(a->type);
+    std::string value;
+    if (mode == 'V' || (formal && formal->indirect)) {
+      value = kind == Kind::string || kind == Kind::array ? a->text : "&(" + a->text + ")";
+    } else if (io) {
+      std::string before;
+      value = io_item(a, reading, before);
+      value = before + value;
+    } else {
+      value = a->text;
+    }
+    append(value);
+  }
+  if (!builtin && formals && i < formals->size()) report_warning("WARNING incorrect number of parameters.");
+  if (code == 2 || code == 4) io_format += "\\n";
+  if (io) io_format += "\"";
+  return text;
+}
+
+// bi_call: a call of `r` with its actual parameters as one C expression.
+Expr* Translator::bi_call(Sym* r, ExprList* args) {
+  Expr* result = new_expr();
+  const int code = r->code;
+  const bool function = r->kind == Kind::function;
+  Sym* type = function ? SymTab::base(r->type) : syms.t_integer;
+  const size_t n = args ? args->size() : 0;
+  const std::string& tmpl = r->cname;
+
+  switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+      std::string file = code <= 2 ? "XLT_CON" : "XLT_KBD";
+      if (n > 0 && base_kind((*args)[0]->type) == Kind::file) {
+        file = (*args)[0]->text;
+        args->erase(args->begin());
+      }
+      std::string a = bi_args(r, args);
+      result->text = tmpl + "(&" + file + "," + io_format + "," + std::to_string(io_items) + "," +
+                     (a == " " ? std::string("0L") : a) + ")";
+      break;
+    }
+    case 5: {
+      if (function && !r->type && n > 0) type = SymTab::base((*args)[0]->type);
+      std::string a = bi_args(r, args);
+      if (function && type == syms.t_boolean && r->name == "pred")
+        result->text = "XLT_PRED_BOOL(" + a + ")";
+      else
+        result->text = fill(tmpl, ' ', a);
+      break;
+    }
+    case 9: {
+      char letter = 'R';
+      if (function) type = syms.t_real;
+      if (n > 0 && (*args)[0]->type == syms.t_integer) {
+        letter = 'I';
+        if (function) type = syms.t_integer;
+      }
+      result->text = fill(tmpl, letter, bi_args(r, args));
+      break;
+    }
+    case 10: {
+      char letter = n > 1 && (*args)[1]->type == syms.t_integer ? 'I' : 'R';
+      result->text = fill(tmpl, letter, bi_args(r, args));
+      break;
+    }
+    case 11: {
+      Sym* pointer = n > 0 ? SymTab::base((*args)[0]->type) : nullptr;
+      Sym* target = pointer ? pointer->type : nullptr;
+      if (!target) report_fatal("Expecting pointer type parameter.");
+      const std::string& var = (*args)[0]->text;
+      result->text = var + " = (" + target->cname + " *)malloc(sizeof(" + target->cname + "))";
+      break;
+    }
+    case 14: {
+      if (n == 0) report_fatal("No parameters to STR.\n");
+      if (n == 1) report_fatal("No destination for STR.");
+      Expr* value = (*args)[0];
+      const std::string& dest = (*args)[1]->text;
+      std::string letters = bi_letters(value->type);
+      const std::string& width = value->width;
+      if (!width.empty() && width[0] == '#')
+        result->text = "sprintf(" + dest + ",\"%*" + letters + "\"," + width.substr(1) + "," + value->text + ")";
+      else if (!width.empty() && width[0] == '@')
+        result->text = "sprintf(" + dest + ",\"%*.*" + letters + "\"," + width.substr(1) + "," + value->text + ")";
+      else
+        result->text = "sprintf(" + dest + ",\"%" + width + letters + "\"," + value->text + ")";
+      break;
+    }
+    case 0:
+    case 8:
+    case 12:
+    case 13: result->text = tmpl + "(" + bi_args(r, args) + ")"; break;
+    default:
+      report_warning("WARNING %s not supported.", tmpl.c_str());
+      result->text = tmpl + "(/* >>> Not yet implemented <<<*/)";
+      break;
+  }
+  result->type = type;
+  return result;
+}
+
+}  // namespace xlat2

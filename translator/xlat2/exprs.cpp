@@ -1,0 +1,317 @@
+// Grammar actions of designators and expressions: each expression is a C text together with
+// the Pascal type of its value, and the type chooses the C form of string, set, boolean and
+// real operations.
+#include <cstdio>
+
+#include "runtime_names.h"
+#include "translator.h"
+
+namespace xlat2 {
+
+namespace p2 = scanner::p2;
+
+// The C text of an operator token.  The second character identifies the operator in the
+// rules below; " D " marks real division.
+const char* operator_text(int op) {
+  switch (op) {
+    case p2::EQ: return " == ";
+    case p2::NE: return " != ";
+    case p2::GE: return " >= ";
+    case p2::LE: return " <= ";
+    case p2::GT: return " > ";
+    case p2::LT: return " < ";
+    case '+': return " + ";
+    case '-': return " - ";
+    case p2::OR: return " | ";
+    case p2::XOR: return " ^ ";
+    case '*': return " * ";
+    case '/': return " D ";
+    case p2::DIV: return " / ";
+    case p2::MOD: return " % ";
+    case p2::AND: return " & ";
+    case p2::SHL: return " << ";
+    case p2::SHR: return " >> ";
+    default: return " ? ";
+  }
+}
+
+static Kind kind_of(const Sym* type) { return type ? type->kind : Kind::untyped; }
+
+Expr* Translator::expr(std::string text, Sym* type) {
+  Expr* e = new_expr();
+  e->text = std::move(text);
+  e->type = type;
+  return e;
+}
+
+// Designators: each piece knows the type of what it designates.
+VarRef* Translator::entire(Sym* sym, RefKind kind) {
+  VarRef* r = new_ref();
+  r->refkind = kind;
+  r->sym = sym;
+  r->type = SymTab::base(sym->type);
+  return r;
+}
+
+VarRef* Translator::designator(VarRef* ref) {
+  syms.field_owner = ref;
+  return ref;
+}
+
+// The index suffix of one indexed designator: lower bounds become offsets, a string's 1-based
+// index 0-based, and index "0" of a string is its length.
+std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::string& indexes) {
+  if (!arrtype || (arrtype->kind != Kind::array && arrtype->kind != Kind::string))
+    report_fatal("Trying to access non_existent array!!!");
+  std::string result;
+  size_t pos = 0;
+  Sym* current = arrtype;
+  *elemtype = current;
+  while (pos < indexes.size()) {
+    if (current && current->kind == Kind::string) {
+      std::string piece = index_split(indexes, pos);
+      if (piece == "0")
+        strlen_flag = true;
+      else
+        result += "[(" + piece + ")-1]";
+      current = syms.t_char;
+    } else if (current && current->kind == Kind::array) {
+      if (current->list)
+        for (Sym* index : *current->list) {
+          std::string piece = index_split(indexes, pos);
+          Sym* b = SymTab::base(index);
+          if (b && b->kind == Kind::subrange && b->low > 0)
+            result += "[(" + piece + ")-" + std::to_string(b->low) + "]";
+          else if (b && b->kind == Kind::subrange && b->low < 0)
+            result += "[(" + piece + ")+" + std::to_string(-b->low) + "]";
+          else
+            result += "[" + piece + "]";
+        }
+      current = SymTab::base(current->type);
+    } else {
+      report_fatal("Too many dimensions for array/string");
+    }
+    *elemtype = current;
+  }
+  return result;
+}
+
+// indexed_variable -> indexed_head «idx_mark» index_brackets
+VarRef* Translator::indexed(VarRef* head, std::string* indexes) {
+  VarRef* r = new_ref();
+  r->owner = head;
+  r->index = index_text(SymTab::base(head->type), &r->type, *indexes);
+  r->refkind = RefKind::ARR_REF;
+  if (strlen_flag && !assign_target) {
+    r->refkind = RefKind::LEN_REF;
+    strlen_flag = false;
+  }
+  return r;
+}
+
+VarRef* Translator::field_of(VarRef* head, Sym* field) {
+  VarRef* r = new_ref();
+  r->refkind = RefKind::REC_REF;
+  r->owner = head;
+  r->field = field;
+  r->type = SymTab::base(field->type);
+  return r;
+}
+
+VarRef* Translator::deref(VarRef* head) {
+  VarRef* r = new_ref();
+  r->refkind = RefKind::PTR_REF;
+  r->owner = head;
+  Sym* t = SymTab::base(head->type);
+  r->type = t ? t->type : nullptr;
+  return r;
+}
+
+// The function's own name before "[", "." or "^" designates its result variable.
+// Anywhere else a function's name cannot designate a variable.
+VarRef* Translator::result_designator(Sym* function, bool field_follows) {
+  if (!result_ref || function != current_routine) report_fatal("Unknown identifier (%s).", function->cname.c_str());
+  if (field_follows) syms.field_owner = result_ref;
+  return result_ref;
+}
+
+// variable_or_port -> variable: the designator becomes an expression.
+Expr* Translator::variable_expr(VarRef* ref) {
+  syms.field_owner = nullptr;
+  return expr(ref_text(ref), SymTab::base(ref->type));
+}
+
+// mem_address -> expression | expression ":" simple_expression
+Expr* Translator::mem_address(Expr* address, Expr* offset) {
+  if (offset) return expr("XLT_LONG_PTR(" + address->text + "," + offset->text + ")", syms.t_integer);
+  if (kind_of(address->type) == Kind::pointer) return expr("XLT_ptol(" + address->text + ")", syms.t_integer);
+  return address;
+}
+
+Expr* Translator::memory(bool word, Expr* address) {
+  return expr((word ? "XLT_memw_array[" : "XLT_mem_array[") + address->text + "]",
+              word ? syms.t_integer : syms.t_byte);
+}
+
+Expr* Translator::port(bool word, Expr* address) {
+  report_warning(word ? "WARNING: PortW unsupported.\n" : "WARNING: Port unsupported.\n");
+  return expr("XLT_port[" + address->text + "]", word ? syms.t_integer : syms.t_byte);
+}
+
+// literal: the token's text; the constant registers say its type.  NIL is a pointer.
+std::string* Translator::literal(std::string* text, Sym* type) {
+  const_type = type;
+  return text;
+}
+
+Expr* Translator::literal_expr(std::string* text) { return expr(*text, SymTab::base(const_type)); }
+
+Expr* Translator::parenthesised(Expr* e) {
+  e->text = "(" + e->text + ")";
+  return e;
+}
+
+Expr* Translator::size_of(Expr* e) {
+  e->text = "sizeof(" + e->text + ")";
+  e->type = syms.t_integer;
+  e->width.clear();
+  return e;
+}
+
+Expr* Translator::size_of_type(Sym* type) { return expr("sizeof(" + type->cname + ")", syms.t_integer); }
+
+Expr* Translator::type_cast(Sym* type, Expr* e) {
+  e->text = "((" + type->cname + ")(" + e->text + "))";
+  e->type = SymTab::base(type);
+  e->width.clear();
+  return e;
+}
+
+Expr* Translator::set_expr(std::string* text) { return expr(*text, syms.t_set); }
+
+Expr* Translator::signed_expr(std::string* sign, Expr* e) {
+  e->text = *sign + e->text;
+  return e;
+}
+
+// NOT: logical for the predeclared boolean, bitwise otherwise.
+Expr* Translator::not_expr(Expr* e) {
+  e->text = (e->type == syms.t_boolean ? "!(" : "~(") + e->text + ")";
+  return e;
+}
+
+// term -> term multiplying_op not_factor: the left operand's type decides.
+Expr* Translator::multiply(Expr* l, int op, Expr* r) {
+  const char* optext = operator_text(op);
+  switch (kind_of(l->type)) {
+    case Kind::bool_:
+      if (op != p2::AND) report_fatal("Type error - boolean operation incorrect.\n");
+      l->text = "(" + l->text + " && " + r->text + ")";
+      break;
+    case Kind::set:
+      if (op != '*') report_fatal("Type error - set operation incorrect.\n");
+      l->text = "XLTSOP_tsinter(" + l->text + "," + r->text + ")";
+      break;
+    default:
+      if (op == '/') {
+        l->text = "(double)" + l->text + " / " + r->text;
+        l->type = syms.t_real;
+      } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
+        l->text = "(" + l->text + optext + r->text + ")";
+      } else {
+        l->text = l->text + optext + r->text;
+      }
+  }
+  if (r->type == syms.t_real) l->type = syms.t_real;
+  return l;
+}
+
+// simple_expression -> simple_expression adding_op term: the right operand's type decides.
+Expr* Translator::add(Expr* l, int op, Expr* r) {
+  const char* optext = operator_text(op);
+  Kind rk = kind_of(r->type);
+  if (rk == Kind::bool_ && (op == p2::XOR || op == p2::OR)) {
+    l->text = op == p2::XOR ? "((!" + l->text + ") ^ (!" + r->text + "))" : "(" + l->text + " || " + r->text + ")";
+    l->type = syms.t_boolean;
+    return l;
+  }
+  if ((rk == Kind::charac || rk == Kind::string) && op == '+') {
+    std::string lt = kind_of(l->type) == Kind::charac ? "XLTS_ch2str(" + l->text + ")" : l->text;
+    std::string rt = rk == Kind::charac || rk == Kind::integer ? "XLTS_ch2str(" + r->text + ")" : r->text;
+    l->text = "XLTST_concat(2," + lt + "," + rt + ")";
+    l->type = syms.t_string;
+    return l;
+  }
+  if ((rk == Kind::charac || rk == Kind::string) && op == '-') {
+    l->text = l->text + optext + r->text;
+    return l;
+  }
+  if (rk == Kind::set) {
+    if (op == p2::OR || op == p2::XOR) report_fatal("Incorrect operator on sets. ");
+    l->text = (op == '+' ? "XLTSOP_tsunion(" : "XLTSOP_tsdiff(") + l->text + "," + r->text + ")";
+    l->type = syms.t_set;
+    return l;
+  }
+  if (op == p2::OR || op == p2::XOR)
+    l->text = "(" + l->text + optext + r->text + ")";
+  else
+    l->text = l->text + optext + r->text;
+  if (r->type == syms.t_real) l->type = syms.t_real;
+  return l;
+}
+
+// expression -> expression relational_op simple_expression: the left operand's type decides.
+Expr* Translator::compare(Expr* l, int op, Expr* r) {
+  std::string optext = operator_text(op);
+  Kind rk = kind_of(r->type);
+  switch (kind_of(l->type)) {
+    case Kind::charac:
+      if (rk == Kind::string)
+        l->text = "(strcmp(XLTS_ch2str(" + l->text + ")," + r->text + ")" + optext + "0)";
+      else
+        l->text = "(" + l->text + optext + r->text + ")";
+      break;
+    case Kind::string:
+      if (rk == Kind::charac)
+        l->text = "(strcmp(" + l->text + ",XLTS_ch2str(" + r->text + "))" + optext + "0)";
+      else
+        l->text = "(strcmp(" + l->text + "," + r->text + ")" + optext + "0)";
+      break;
+    case Kind::set: {
+      const char* fn = "XLTSOP_tsgrteq(";
+      if (optext[1] == '=') fn = "XLTSOP_tseq(";
+      if (optext[1] == '!') fn = "XLTSOP_tsnoteq(";
+      if (optext[1] == '<') fn = "XLTSOP_tslesseq(";
+      l->text = fn + l->text + "," + r->text + ")";
+      break;
+    }
+    default: l->text = l->text + optext + r->text;
+  }
+  l->type = syms.t_boolean;
+  return l;
+}
+
+Expr* Translator::in_set(Expr* element, Expr* set) {
+  element->text = "XLTSOP_tsincl((int)" + element->text + "," + set->text + ")";
+  element->type = syms.t_boolean;
+  return element;
+}
+
+// function_call -> function_identifier actual_parameters_opt
+Expr* Translator::function_call(Sym* fn, ExprList* args) {
+  if (fn == current_routine && static_result) report_warning("WARNING recursive function returning array/string.");
+  return bi_call(fn, args);
+}
+
+ExprList* Translator::arg_add(ExprList* list, Expr* e) {
+  if (!list) list = new_args();
+  list->push_back(e);
+  return list;
+}
+
+Expr* Translator::with_width(Expr* e, std::string* width) {
+  if (width) e->width = *width;
+  return e;
+}
+
+}  // namespace xlat2

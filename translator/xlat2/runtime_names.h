@@ -1,0 +1,33 @@
+// The names of the run-time library that generated C uses outside the built-in routine
+// table: types, macros, variables and helper functions.  Writers take the names from here,
+// and the run-time library checks itself against runtime_names().
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace xlat2::rt {
+
+// Types
+inline constexpr const char* kBool = "bool";
+inline constexpr const char* kTurboSet = "TURBOSET";
+inline constexpr const char* kFileInfo = "FILE_INFO";
+inline constexpr const char* kAddress = "address";
+inline constexpr const char* kStringType = "XLT_string_type";
+
+// Routine entry and the statics initialiser
+inline constexpr const char* kInitStrPassByValue = "INIT_STR_PASS_BY_VALUE";
+inline constexpr const char* kStrPassByValue = "STR_PASS_BY_VALUE";
+inline constexpr const char* kInitialiseStatics = "XLT_initialise_statics";
+inline constexpr const char* kSetupDelay = "XLT_setup_delay";
+
+// Sets
+inline constexpr const char* kSetMake = "XLTSOP_tsmake";
+inline constexpr const char* kSetEnd = "SETEND";
+inline constexpr const char* kSetTo = "SETTO";
+
+// Every name the generated C can use without declaring it, the built-in routines'
+// templates included.
+std::vector<std::string> runtime_names();
+
+}  // namespace xlat2::rt

@@ -1,0 +1,167 @@
+// Grammar actions of statements: each statement is written as soon as it is recognised, a
+// structured statement's header when its controlling expression has been read.
+#include <cstdio>
+
+#include "translator.h"
+
+namespace xlat2 {
+
+const char* Translator::ind() const { return out.indent().c_str(); }
+
+// statement -> label_prefix_opt simple_statement
+int Translator::simple_statement_end(int label_wrote, int statement_wrote) {
+  if (label_wrote || statement_wrote || statement_pending) out.put(";\n");
+  statement_pending = false;
+  return label_wrote || statement_wrote;
+}
+
+int Translator::structured_statement_end() {
+  statement_pending = false;
+  return 1;
+}
+
+// label_prefix_opt: a pending {$I+-} becomes an IFLAG assignment before the statement.
+int Translator::label_prefix(std::string* label) {
+  bool wrote = false;
+  if (!lexer.pending_iflag.empty()) {
+    out.emit("%sIFLAG = %s;\n", ind(), lexer.pending_iflag.c_str());
+    lexer.pending_iflag.clear();
+    wrote = true;
+  }
+  if (label) {
+    out.emit("%s%s:\n", ind(), label->c_str());
+    wrote = true;
+  }
+  return wrote;
+}
+
+std::string* Translator::number_label(std::string* digits) { return save("LB" + *digits); }
+
+// assignment -> «as_mark1» assign_target ASS «as_mark2» expression
+void Translator::assignment(Expr* target, Expr* value) {
+  Sym* t = SymTab::base(target->type);
+  Kind tk = t ? t->kind : Kind::untyped;
+  Kind vk = value->type ? value->type->kind : Kind::untyped;
+  const char* x = target->text.c_str();
+  const char* e = value->text.c_str();
+  if (tk == Kind::charac && (vk == Kind::string || vk == Kind::array)) {
+    out.emit("%s%s= XLTS_str2ch(%s)", ind(), x, e);
+  } else if (tk == Kind::string) {
+    if (vk == Kind::charac)
+      out.emit("%sXLTA_str_assign(%s,XLTS_ch2str(%s))", ind(), x, e);
+    else
+      out.emit("%sXLTA_str_assign(%s,%s)", ind(), x, e);
+  } else if (tk == Kind::set) {
+    out.emit("%s%s =XLTSOP_tsassign(%s,%s)", ind(), x, x, e);
+  } else if (tk == Kind::array) {
+    out.emit("%sXLTA_arr_assign(%s,%s,sizeof(%s))", ind(), x, e, t->cname.c_str());
+  } else if (strlen_flag) {
+    out.emit("%sXLT_change_strlen(%s,%s)", ind(), x, e);
+    strlen_flag = false;
+  } else {
+    out.emit("%s%s = %s", ind(), x, e);
+  }
+}
+
+// assign_target -> function_identifier: the function's result.
+Expr* Translator::result_target() {
+  syms.field_owner = nullptr;
+  Sym* type = current_routine ? SymTab::base(current_routine->type) : nullptr;
+  return expr("Fretval", type);
+}
+
+void Translator::procedure_call(Sym* proc, ExprList* args) {
+  Expr* call = bi_call(proc, args);
+  out.emit("%s%s", ind(), call->text.c_str());
+}
+
+void Translator::goto_statement(std::string* label) { out.emit("%sgoto %s", ind(), label->c_str()); }
+
+// A header after which a C statement must follow, one level deeper.
+void Translator::header(const std::string& text) {
+  out.emit("%s%s\n", ind(), text.c_str());
+  statement_pending = true;
+  out.change_indent(+1);
+}
+
+void Translator::if_header(Expr* condition) { header("if (" + condition->text + ")"); }
+void Translator::else_header() { header("else "); }
+void Translator::while_header(Expr* condition) { header("while (" + condition->text + ")"); }
+void Translator::nested_end() { out.change_indent(-1); }
+
+// case_head -> CASE expression OF
+void Translator::case_head(Expr* selector) {
+  out.emit("%sswitch ((int)(%s)) {\n", ind(), selector->text.c_str());
+  out.change_indent(+1);
+}
+
+void Translator::case_label(std::string* constant) { out.emit("%scase (int)%s:\n", ind(), constant->c_str()); }
+
+// A range lo..hi lists every value.  Bounds are evaluated like subrange bounds, so that a
+// negative bound counts from its value; equal bounds give one label.
+int Translator::case_range_start(std::string* low) {
+  case_label(low);
+  return SymTab::bound_value(const_text);
+}
+
+void Translator::case_range_end(int low, std::string* low_text, std::string* high) {
+  int h = SymTab::bound_value(const_text);
+  for (int j = low + 1; j <= h - 1; ++j) out.emit("%scase %d:\n", ind(), j);
+  if (h == low && *high == *low_text) return;
+  case_label(high);
+}
+
+void Translator::case_element_start() { out.change_indent(+1); }
+
+void Translator::case_element_end() {
+  out.emit("%sbreak;\n", ind());
+  out.change_indent(-1);
+}
+
+void Translator::case_end() {
+  out.change_indent(-1);
+  out.emit("%s} \n", ind());
+}
+
+void Translator::case_else_start() {
+  out.emit("%sdefault:\n", ind());
+  out.change_indent(+1);
+}
+
+void Translator::case_else_end() {
+  out.emit("%sbreak;\n", ind());
+  out.change_indent(-2);
+  out.emit("%s}\n", ind());
+}
+
+// repeat_statement -> REPEAT «rep_mark» statement_list UNTIL expression
+void Translator::repeat_start() {
+  out.emit("%sdo\n", ind());
+  out.change_indent(+1);
+  out.emit("%s{\n", ind());
+}
+
+void Translator::repeat_end(Expr* condition) {
+  out.emit("%s}\n", ind());
+  out.change_indent(-1);
+  out.emit("%swhile (!(%s));\n", ind(), condition->text.c_str());
+}
+
+// for_statement: the final value is evaluated once, before the loop; after the loop the
+// variable is brought back to the last value the body saw.
+void Translator::for_header(std::string* var, Expr* first, Expr* last, bool down) {
+  int n = for_limit_counter++;
+  out.emit("%s{\n%sint UPPER_LIMIT%d = %s;\n", ind(), ind(), n, last->text.c_str());
+  const char* v = var->c_str();
+  out.emit("%sfor (%s = %s; %s %s UPPER_LIMIT%d; %s%s)\n", ind(), v, first->text.c_str(), v,
+           down ? ">=" : "<=", n, down ? "--" : "++", v);
+  statement_pending = true;
+  out.change_indent(+1);
+}
+
+void Translator::for_end(std::string* var, bool down) {
+  out.change_indent(-1);
+  out.emit("%s%s%s;\n%s}\n", ind(), var->c_str(), down ? "++" : "--", ind());
+}
+
+}  // namespace xlat2

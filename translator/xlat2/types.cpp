@@ -1,0 +1,267 @@
+// Grammar actions that build type records and constant texts.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime_names.h"
+#include "translator.h"
+
+namespace xlat2 {
+
+// type_or_type_id -> type_identifier: the definition only renames another type.
+Sym* Translator::alias_of(Sym* type) {
+  Sym* a = syms.add("", "", Kind::alias);
+  a->type = type;
+  return a;
+}
+
+// pointer_type -> "^" «ptr_mark2» Identifier: the target is declared later.
+Sym* Translator::forward_pointer(Sym* target) {
+  forward_list_.push_back(target);
+  target->kind = Kind::forward_ref;
+  Sym* p = syms.make_pointer(target);
+  syms.declaring = true;
+  forward_warning = true;
+  return p;
+}
+
+// string_type -> STRING "[" constant "]"
+Sym* Translator::string_type(std::string* length) {
+  Sym* s = syms.add("", "", Kind::string);
+  s->text = *length;
+  return s;
+}
+
+// Every set is the one set type; outside a VAR section a type of its own names it.
+Sym* Translator::set_type() { return in_var_section ? syms.t_set : alias_of(syms.t_set); }
+
+// file_type -> FIL OF type_denoter
+Sym* Translator::file_type(Sym* element) {
+  Sym* f = syms.add("file", rt::kFileInfo, Kind::file);
+  f->type = element;
+  return f;
+}
+
+// The character code of a C character constant: 'a', '\\' or '\101'.
+static int char_code(const std::string& text) {
+  int code;
+  if (text.size() > 3 && isdigit(static_cast<unsigned char>(text[2])))
+    code = static_cast<int>(strtol(text.c_str() + 2, nullptr, 8));
+  else if (text.size() > 2 && text[1] == '\\')
+    code = static_cast<unsigned char>(text[2]);
+  else
+    code = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
+  return static_cast<signed char>(code);
+}
+
+// subrange_type -> constant ELLIPSIS constant.  A bound written as a name stands for that
+// constant's value; a character bound stands for its character code.
+Sym* Translator::subrange_type(std::string* low, std::string* high) {
+  auto value_of = [this](std::string text) -> std::string {
+    unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    if (c && !isdigit(c) && !ispunct(c)) text = syms.find(text)->text;
+    if (!text.empty() && text[0] == '\'') text = std::to_string(char_code(text));
+    return text;
+  };
+  return syms.make_subrange(value_of(*low), value_of(*high));
+}
+
+// Anonymous types inside other declarations get names of their own and are written at once.
+static Sym* name_anonymous(Translator& x, Sym* type, const char* prefix) {
+  std::string name = prefix + std::to_string(++x.anon_type_counter);
+  type->cname = name;
+  x.syms.set_name(type, name);
+  x.decl.write(type);
+  return type;
+}
+
+Sym* Translator::name_enumeration(Sym* type) {
+  if (type_depth > 1 && type->cname.empty()) name_anonymous(*this, type, "INTER_ENUM");
+  return type;
+}
+
+Sym* Translator::name_array(Sym* type) {
+  if ((in_var_section || type_depth > 1) && type->cname.empty()) name_anonymous(*this, type, "INTER_ARR");
+  return type;
+}
+
+Sym* Translator::name_record(Sym* type) {
+  if (type_depth > 1 && type->cname.empty()) name_anonymous(*this, type, "INTER_REC");
+  return type;
+}
+
+// record_type -> RECORD «rec_mark» field_list ENDB: fields are declared like variables.
+int Translator::record_start() {
+  syms.declaring = true;
+  int saved = in_var_section;
+  in_var_section = true;
+  return saved;
+}
+
+Sym* Translator::record_type(SymList* fields, int saved_in_var_section) {
+  Sym* r = syms.make_record(fields);
+  in_var_section = saved_in_var_section;
+  return r;
+}
+
+// variant_part -> CASE tag_field_opt «vp_mark1» type_identifier «vp_mark2» OF variant_list
+SymList* Translator::variant_tag(SymList* tag, Sym* tag_type) {
+  syms.declaring = false;
+  if (tag) syms.make_vars(tag, tag_type);
+  return tag;
+}
+
+// variant -> variant_labels «var_mark2» ":" "(" field_list ")" semicolon_opt
+// A variant is a record of its own, named after its last label, and a member of the union.
+Sym* Translator::variant(std::string* label, SymList* fields) {
+  const std::string& l = *label;
+  int code = -1;
+  if (l.size() > 1 && l[0] == '\'') {
+    code = static_cast<signed char>(l[1]);
+    if (l[1] == '\\' && l.size() > 2 && l[2] != '\\') code = static_cast<int>(strtol(l.c_str() + 2, nullptr, 8));
+  }
+  std::string tag = code >= 1 ? std::to_string(code) : l;
+  std::string record_name = "VNT" + std::to_string(variant_counter_++) + "_case_" + tag + "_type";
+  Sym* rec = syms.make_record(fields);
+  rec->cname = record_name;
+  syms.set_name(rec, record_name);
+  out.put("\n");
+  decl.write(rec);
+  out.put("\n");
+  std::string member_name = "VNTcase_" + tag;
+  Sym* member = syms.add(member_name, member_name, Kind::variable);
+  member->type = rec;
+  syms.declaring = false;
+  return member;
+}
+
+// The union of the variants; its fields are reached as variant_part.member.field in C.
+SymList* Translator::variant_part(SymList* tag, SymList* members) {
+  Sym* u = syms.make_record(members);
+  u->kind = Kind::var_records;
+  std::string name = "VARIANT_type" + std::to_string(variant_counter_++);
+  u->cname = name;
+  syms.set_name(u, name);
+  out.put("\n");
+  decl.write(u);
+  out.put("\n");
+  for (Sym* m : *members)
+    if (m->type && m->type->list)
+      for (Sym* f : *m->type->list) f->cname = "variant_part." + m->cname + "." + f->cname;
+  Sym* part = syms.add("variant_part", "variant_part", Kind::variable);
+  part->type = u;
+  syms.declaring = true;
+  return syms.list_add(tag, part);
+}
+
+// type_definition -> new_type_name «td_mark» EQ type_or_type_id
+void Translator::type_definition(Sym* name, Sym* type) {
+  // The bare word file gives the shared file type: its definition gets a record of its own.
+  if (type == syms.t_file) type = alias_of(type);
+  type->cname = name->cname;
+  syms.set_name(type, name->name);
+  if (forward_warning) {
+    forward_warning = false;
+    report_warning("WARNING assuming record forward reference.");
+  }
+  if (name->kind == Kind::untyped) syms.del(name);
+  decl.write(type);
+  for (auto it = forward_list_.begin(); it != forward_list_.end(); ++it) {
+    if ((*it)->cname == type->cname) {
+      syms.resolve(*it, type);
+      forward_list_.erase(it);
+      break;
+    }
+  }
+}
+
+// Constants: each form gives its C text and sets the registers.
+std::string* Translator::sign_text(char sign) { return save(std::string(1, sign)); }
+
+std::string* Translator::const_number(std::string* literal, Sym* type) {
+  const_type = type;
+  has_const_value = false;
+  const_text = *literal;
+  return literal;
+}
+
+std::string* Translator::const_signed(std::string* sign, std::string* number) {
+  std::string* text = save("(" + *sign + "(" + *number + "))");
+  has_const_value = false;
+  const_text = *text;
+  return text;
+}
+
+std::string* Translator::const_char(std::string* literal) {
+  const_type = syms.t_char;
+  has_const_value = false;
+  const_text = std::to_string(char_code(*literal));
+  return literal;
+}
+
+std::string* Translator::const_string(std::string* text) {
+  const_type = syms.t_string;
+  has_const_value = false;
+  const_text = *text;
+  return text;
+}
+
+std::string* Translator::const_set(std::string* text) {
+  const_type = syms.t_set;
+  has_const_value = false;
+  const_text = *text;
+  return text;
+}
+
+// constant -> constant_identifier | sign constant_identifier
+std::string* Translator::const_named(std::string* sign, Sym* constant) {
+  const_type = constant->type;
+  has_const_value = true;
+  if (!sign) {
+    const_value = constant->text;
+    const_text = constant->text;
+    return save(constant->cname);
+  }
+  const_value = "(" + *sign + "(" + constant->text + "))";
+  const_text = const_value;
+  return save("(" + *sign + "(" + constant->cname + "))");
+}
+
+// The characters of a C string or character constant between its quotes, ready to stand
+// inside a C string: escapes are kept whole, and a double quote from a character constant
+// is escaped.
+static std::string inner(const std::string& text, bool is_char) {
+  std::string chars;
+  char quote = is_char ? '\'' : '"';
+  for (size_t i = 1; i < text.size() && text[i] != quote; ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      chars += text[i];
+      chars += text[++i];
+    } else if (text[i] == '"') {
+      chars += "\\\"";
+    } else {
+      chars += text[i];
+    }
+  }
+  return chars;
+}
+
+// Adjacent string and character constants become one C string literal.
+std::string* Translator::string_merge(std::string* a, bool a_char, std::string* b, bool b_char) {
+  return save("\"" + inner(*a, a_char) + inner(*b, b_char) + "\"");
+}
+
+std::string* Translator::set_make(std::string* elements) {
+  if (!elements) return save(std::string(rt::kSetMake) + "(" + rt::kSetEnd + ")");
+  return save(std::string(rt::kSetMake) + "(" + *elements + "," + rt::kSetEnd + ")");
+}
+
+std::string* Translator::join(std::string* a, std::string* b) { return save(*a + ", " + *b); }
+
+std::string* Translator::set_range(std::string* low, std::string* high) {
+  return save(*low + ", " + rt::kSetTo + ", " + *high);
+}
+
+std::string* Translator::braces(std::string* text) { return save("{" + *text + "}"); }
+
+}  // namespace xlat2
