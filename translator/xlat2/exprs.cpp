@@ -76,8 +76,19 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
         result += "[(" + piece + ")-1]";
       current = syms.t_char;
     } else if (current && current->kind == Kind::array) {
-      if (current->list)
-        for (Sym* index : *current->list) {
+      const SymList* dims = current->list;
+      size_t n = dims ? dims->size() : 0;
+      for (size_t d = 0; d < n; ++d) {
+        // Fewer indexes than dimensions designate a whole sub-array: its type is an array
+        // of the dimensions left over.
+        if (pos >= indexes.size()) {
+          SymList* rest = syms.new_list();
+          rest->assign(dims->begin() + static_cast<long>(d), dims->end());
+          *elemtype = syms.make_array(current->type, rest);
+          return result;
+        }
+        {
+          Sym* index = (*dims)[d];
           std::string piece = index_split(indexes, pos);
           Sym* b = SymTab::base(index);
           if (b && b->kind == Kind::subrange && b->low > 0)
@@ -87,6 +98,7 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
           else
             result += "[" + piece + "]";
         }
+      }
       current = SymTab::base(current->type);
     } else {
       report_fatal("Too many dimensions for array/string");

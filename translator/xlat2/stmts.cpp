@@ -54,7 +54,9 @@ void Translator::assignment(Expr* target, Expr* value) {
   } else if (tk == Kind::set) {
     out.emit("%s%s =XLTSOP_tsassign(%s,%s)", ind(), x, x, e);
   } else if (tk == Kind::array) {
-    out.emit("%sXLTA_arr_assign(%s,%s,sizeof(%s))", ind(), x, e, t->cname.c_str());
+    // An array type without a name (a row of a bigger array) is measured by the target.
+    const char* size = t->cname.empty() ? x : t->cname.c_str();
+    out.emit("%sXLTA_arr_assign(%s,%s,sizeof(%s))", ind(), x, e, size);
   } else if (strlen_flag) {
     out.emit("%sXLT_change_strlen(%s,%s)", ind(), x, e);
     strlen_flag = false;

@@ -1,0 +1,72 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+static int a; 
+static int b2; 
+static int c2; 
+static int i; 
+static int j; 
+static double x; 
+static double y; 
+static double r; 
+static bool p; 
+static bool q; 
+static char c; 
+static char d; 
+static char s[(20)+1]; 
+static char t[(20)+1]; 
+static TURBOSET s1; 
+static TURBOSET s2; 
+static int  *ptr; 
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+i = a + b2 * c2;
+i = (a + b2) * c2;
+i = (a & b2);
+i = (a << 2);
+r = (double)x / y;
+r = (double)i / j;
+i = i / j;
+i = i % j;
+p = !(p);
+i = ~(i);
+XLTA_str_assign(s,XLTST_concat(2,s,XLTS_ch2str(c)));
+XLTA_str_assign(s,XLTST_concat(2,XLTS_ch2str(c),s));
+XLTA_str_assign(s,XLTST_concat(2,XLTST_concat(2,s,XLTS_ch2str(c)),XLTS_ch2str(d)));
+p = (strcmp(s,t) == 0);
+p = (strcmp(s,XLTS_ch2str(c)) < 0);
+p = (c == d);
+p = i == j;
+p = (strcmp(XLTS_ch2str(c),s) < 0);
+p = XLTSOP_tslesseq(s1,s2);
+p = XLTSOP_tsgrteq(s1,s2);
+p = XLTSOP_tsnoteq(s1,s2);
+p = XLTSOP_tseq(s1,s2);
+s1 =XLTSOP_tsassign(s1,XLTSOP_tsinter(s1,s2));
+s1 =XLTSOP_tsassign(s1,XLTSOP_tsdiff(XLTSOP_tsunion(s1,s2),s1));
+p = XLTSOP_tsincl((int)c,XLTSOP_tsmake('a', SETTO, 'z', '_',SETEND));
+s1 =XLTSOP_tsassign(s1,XLTSOP_tsmake(SETEND));
+p = ((!p) ^ (!q));
+p = (p || q);
+i = ((int)(c));
+i = sizeof(r);
+i = sizeof(double);
+r = i + r;
+r = i * r;
+i = -i + +j;
+XLT_mem_array[XLT_LONG_PTR(64,23)] = 1;
+i = XLT_memw_array[XLT_ptol(ptr)];
+XLT_port[96] = 0;
+i = a - b2;
+p = ptr == NIL;
+i = a + p;
+}
