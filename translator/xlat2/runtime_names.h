@@ -1,6 +1,6 @@
-// The names of the run-time library that generated C uses outside the built-in routine
-// table: types, macros, variables and helper functions.  Writers take the names from here,
-// and the run-time library checks itself against runtime_names().
+// The names of the run-time library that generated C uses.  runtime_names() lists them all
+// (a test keeps it complete against the writers' sources); the run-time library checks
+// itself against that list.  A few names the writers use in several places are here too.
 #pragma once
 
 #include <string>
@@ -9,10 +9,7 @@
 namespace xlat2::rt {
 
 // Types
-inline constexpr const char* kBool = "bool";
-inline constexpr const char* kTurboSet = "TURBOSET";
 inline constexpr const char* kFileInfo = "FILE_INFO";
-inline constexpr const char* kAddress = "address";
 inline constexpr const char* kStringType = "XLT_string_type";
 
 // Routine entry and the statics initialiser
