@@ -72,29 +72,14 @@ int Pass2Lexer::word(TokenValue& v) {
 
 // A period at the end may start "..": then the number was an integer before a range.
 int Pass2Lexer::number_with_period(TokenValue& v) {
-  std::string& text = core_.token_text;
-  if (!text.empty() && text.back() == '.') {
-    int next = read_char();
-    if (next) unread_char(next);
-    if (next == '.') {
-      unread_char('.');
-      text.pop_back();
-      v.text = text;
-      return p2::IntConst;
-    }
-  }
-  v.text = text;
-  return p2::RealConst;
+  bool integer = period_starts_range();
+  v.text = core_.token_text;
+  return integer ? p2::IntConst : p2::RealConst;
 }
 
 // $hex -> signed decimal of the 16-bit value
 int Pass2Lexer::hex_constant(TokenValue& v) {
-  uint16_t value = 0;
-  for (char c : core_.token_text.substr(1)) {
-    int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-    value = static_cast<uint16_t>((value << 4) + digit);
-  }
-  v.text = std::to_string(static_cast<int16_t>(value));
+  v.text = std::to_string(static_cast<int16_t>(hex_value(core_.token_text)));
   return p2::IntConst;
 }
 
@@ -108,25 +93,8 @@ int Pass2Lexer::char_code(TokenValue& v, int code) {
 
 // 'text' -> a C character constant or a C string.  A doubled quote stands for one quote.
 int Pass2Lexer::quoted_literal(TokenValue& v) {
-  std::string chars;           // the characters between the quotes, as Pascal means them
-  std::vector<bool> doubled;   // which quotes came from a doubled quote
-  for (;;) {
-    int c = read_char();
-    if (c == 0) hooks_.fatal("Unexpected end of input");
-    if (c == '\'') {
-      int next = read_char();
-      if (next != '\'') {
-        if (next) unread_char(next);
-        break;
-      }
-      chars += '\'';
-      doubled.resize(chars.size(), false);
-      doubled.back() = true;
-      continue;
-    }
-    chars += static_cast<char>(c);
-  }
-  doubled.resize(chars.size(), false);
+  std::vector<bool> doubled;  // which quotes came from a doubled quote
+  std::string chars = read_literal(doubled);
 
   // The literal as the token text shows it: a doubled quote is kept as backslash and quote.
   std::string& text = core_.token_text;
@@ -159,7 +127,7 @@ void Pass2Lexer::brace_comment() {
   out.put("/*");
   for (;;) {
     int c = read_char();
-    if (c == 0) hooks_.fatal("End of file reached before end of program.");
+    if (c == 0) fatal("End of file reached before end of program.");
     if (c == '}') {
       out.put("*/\n");
       return;
@@ -179,7 +147,7 @@ void Pass2Lexer::paren_comment() {
   int previous = 0;
   for (;;) {
     int c = read_char();
-    if (c == 0) hooks_.fatal("End of file reached before end of program.");
+    if (c == 0) fatal("End of file reached before end of program.");
     if (c == '*') {
       out.put_char('*');
       int next = read_char();
@@ -206,36 +174,18 @@ void Pass2Lexer::inline_block(const std::string& head) {
   out.put("/*===================\n *  INLINE Statement \n *==================\n\n");
   out.put(head);
   out.put("\n");
-  int depth = 0;
-  for (;;) {
-    int c = read_char();
-    if (c == 0) hooks_.fatal("Unexpected end of input");
-    if (c == ')') {
-      if (depth <= 0) break;
-      --depth;
-    } else if (c == '(') {
-      ++depth;
-    }
-    out.put_char(static_cast<char>(c));
-  }
+  out.put(read_inline());
   out.put(");\n *==================*/\n");
 }
 
 // {$I name.pa2} -> #include "name.pa3", and name.pa2 is translated into name.pa3.
 void Pass2Lexer::include(const std::string& name) {
-  if (core_.depth() >= ScanCore::max_include_depth) hooks_.fatal("Too many Include directives");
+  if (core_.depth() >= ScanCore::max_include_depth) fatal("Too many Include directives");
   std::string out_name = name;
   out_name.back() = '3';
   core_.out().emit("#include\t\"%s\"\n", out_name.c_str());
-  FILE* in = fopen(name.c_str(), "r");
-  if (!in) hooks_.fatal("Cannot find include file [" + name + "]");
-  // A name ending in 3 would be its own output: never truncate the file being read.
-  FILE* out = out_name == name ? nullptr : fopen(out_name.c_str(), "w");
-  if (!out) {
-    fclose(in);
-    hooks_.fatal("Cannot open include output [" + out_name + "]");
-  }
-  core_.push_include(in, out, name);
+  open_include(name, out_name, "Cannot find include file [" + name + "]",
+               "Cannot open include output [" + out_name + "]");
 }
 
 bool Pass2Lexer::end_of_file() {

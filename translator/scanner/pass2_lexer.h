@@ -3,8 +3,10 @@
 // in C form.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
+#include "lexer_base.h"
 #include "scan_core.h"
 
 namespace scanner {
@@ -39,17 +41,16 @@ class Pass2Hooks {
   [[noreturn]] virtual void fatal(const std::string& message) = 0;
 };
 
-class Pass2Lexer {
+class Pass2Lexer : public LexerBase {
  public:
   Pass2Lexer(ScanCore& core, Pass2Hooks& hooks);
-  ~Pass2Lexer();
+  ~Pass2Lexer() override;
   Pass2Lexer(const Pass2Lexer&) = delete;
   Pass2Lexer& operator=(const Pass2Lexer&) = delete;
 
   // lex_next_token: the next token, 0 at the end of all input.
   int next_token(TokenValue& v);
 
-  ScanCore& core() { return core_; }
   Pass2Hooks& hooks() { return hooks_; }
 
   // Pending values of the {$C+-} and {$I+-} switches: "TRUE", "FALSE" or empty.
@@ -60,8 +61,12 @@ class Pass2Lexer {
   bool string_context = false;
 
   // Actions of the rules that read on by themselves.
-  int read_char();           // 0 at the end of the current file
-  void unread_char(int c);
+  int read_char() override;
+  void unread_char(int c) override;
+  [[noreturn]] void fatal(const std::string& message) override {
+    hooks_.fatal(message);
+    std::abort();  // the hook never returns
+  }
   void brace_comment();
   void paren_comment();
   void inline_block(const std::string& head);
@@ -77,7 +82,6 @@ class Pass2Lexer {
  private:
   bool finished_ = false;
 
-  ScanCore& core_;
   Pass2Hooks& hooks_;
   void* scanner_ = nullptr;
 };
