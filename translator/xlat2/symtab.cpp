@@ -24,36 +24,14 @@ std::string upr(std::string_view text) {
   return s;
 }
 
-SymTab::SymTab() { head_.linked = true; }
-
-// The chain: newest first.  The newest record's prev is the head itself, so unlinking
-// never needs a special case.
 Sym* SymTab::add(std::string_view name, std::string_view cname, Kind kind) {
-  Sym& s = records_.emplace_back();
-  s.name = name;
+  Sym* s = chain_.add(name);
   if (!cname.empty() && rename_on && reserved(cname))
-    s.cname = "USR_" + std::string(cname);
+    s->cname = "USR_" + std::string(cname);
   else
-    s.cname = cname;
-  s.level = level_;
-  s.kind = kind;
-  s.seq = ++seq_;
-  s.next = head_.next;
-  if (s.next) s.next->prev = &s;
-  s.prev = &head_;
-  head_.next = &s;
-  s.linked = true;
-  index_insert(&s);
-  return &s;
-}
-
-void SymTab::unchain(Sym* s) {
-  if (!s->linked) return;
-  index_remove(s);
-  s->prev->next = s->next;
-  if (s->next) s->next->prev = s->prev;
-  s->prev = s->next = nullptr;
-  s->linked = false;
+    s->cname = cname;
+  s->kind = kind;
+  return s;
 }
 
 void SymTab::del(Sym* s) {
@@ -63,55 +41,16 @@ void SymTab::del(Sym* s) {
   }
   // The record itself stays allocated until the run ends: texts shared with a resolved
   // placeholder are never released twice.
-  unchain(s);
+  chain_.unlink(s);
 }
 
-// Same-name neighbours are kept in chain order (creation order), newest first.
-void SymTab::index_insert(Sym* s) {
-  if (s->name.empty() || !s->linked) return;
-  Sym*& newest = newest_[s->name];
-  if (!newest || newest->seq < s->seq) {
-    s->older_same = newest;
-    if (newest) newest->newer_same = s;
-    newest = s;
-    return;
-  }
-  Sym* r = newest;
-  while (r->older_same && r->older_same->seq > s->seq) r = r->older_same;
-  s->older_same = r->older_same;
-  s->newer_same = r;
-  if (r->older_same) r->older_same->newer_same = s;
-  r->older_same = s;
-}
-
-void SymTab::index_remove(Sym* s) {
-  if (s->name.empty()) return;
-  if (s->newer_same) {
-    s->newer_same->older_same = s->older_same;
-  } else {
-    auto it = newest_.find(s->name);
-    if (it != newest_.end() && it->second == s) {
-      if (s->older_same)
-        it->second = s->older_same;
-      else
-        newest_.erase(it);
-    }
-  }
-  if (s->older_same) s->older_same->newer_same = s->newer_same;
-  s->newer_same = s->older_same = nullptr;
-}
-
-void SymTab::set_name(Sym* s, std::string_view name) {
-  if (s->linked) index_remove(s);
-  s->name = name;
-  if (s->linked) index_insert(s);
-}
+void SymTab::set_name(Sym* s, std::string_view name) { chain_.set_name(s, name); }
 
 Sym* SymTab::find(std::string_view text) {
   std::string name = lwr(text);
   if (name == "integer") return t_integer;
   if (name == "char") return t_char;
-  if (auto it = newest_.find(name); it != newest_.end()) return it->second;
+  if (Sym* s = chain_.newest(name)) return s;
   return add(name, name, Kind::untyped);
 }
 
@@ -210,25 +149,7 @@ Sym* SymTab::field(Sym* rectype, std::string_view text) const {
   return nullptr;
 }
 
-void SymTab::resolve(Sym* placeholder, const Sym* deftype) {
-  Sym* prev = placeholder->prev;
-  Sym* next = placeholder->next;
-  bool linked = placeholder->linked;
-  uint64_t seq = placeholder->seq;
-  if (linked) index_remove(placeholder);
-  *placeholder = *deftype;
-  placeholder->prev = prev;
-  placeholder->next = next;
-  placeholder->linked = linked;
-  placeholder->seq = seq;
-  placeholder->newer_same = placeholder->older_same = nullptr;
-  if (linked) index_insert(placeholder);
-}
-
-void SymTab::scope_leave() {
-  while (head_.next && head_.next->level >= level_) del(head_.next);
-  --level_;
-}
+void SymTab::resolve(Sym* placeholder, const Sym* deftype) { chain_.overwrite(placeholder, *deftype); }
 
 SymList* SymTab::new_list() { return &lists_.emplace_back(); }
 
@@ -246,7 +167,7 @@ SymList* SymTab::list_cat(SymList* a, SymList* b) {
 
 void SymTab::unlink(SymList* list) {
   if (!list) return;
-  for (Sym* s : *list) unchain(s);
+  for (Sym* s : *list) chain_.unlink(s);
 }
 
 Sym* SymTab::make_enum(SymList* list) {

@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "symbol_chain.h"
 
 namespace xlat2 {
 
@@ -32,13 +33,12 @@ using SymList = std::vector<Sym*>;
 //   indirect, abs_text - variable: the C object is a pointer; the address of an absolute variable
 //   code, nparams - routines: built-in translation code (0 for the program's own), parameter count
 // The name of a record that is in the chain changes only through SymTab::set_name.
-struct Sym {
+// The chain links (prev toward newer records, next toward older ones) come from ChainLinks.
+struct Sym : scanner::ChainLinks<Sym> {
   std::string name;   // Pascal spelling, lower case; empty for anonymous records
   std::string cname;  // C spelling; empty when none
   int16_t level = 0;
   Kind kind = Kind::untyped;
-  Sym* prev = nullptr;  // toward newer records; the newest designates the chain head
-  Sym* next = nullptr;  // toward older records
   Sym* type = nullptr;
   SymList* list = nullptr;
   Sym* range = nullptr;
@@ -48,12 +48,6 @@ struct Sym {
   std::string abs_text;
   int16_t code = 0;
   int16_t nparams = 0;
-
-  // Index bookkeeping: creation order and the neighbours of the same name in the chain.
-  uint64_t seq = 0;
-  Sym* newer_same = nullptr;
-  Sym* older_same = nullptr;
-  bool linked = false;
 };
 
 std::string lwr(std::string_view text);
@@ -61,7 +55,7 @@ std::string upr(std::string_view text);
 
 class SymTab {
  public:
-  SymTab();
+  SymTab() = default;
   SymTab(const SymTab&) = delete;
   SymTab& operator=(const SymTab&) = delete;
 
@@ -82,10 +76,10 @@ class SymTab {
   void predeclare();
 
   // Scopes
-  void scope_enter() { ++level_; }
-  void scope_leave();
-  int16_t level() const { return level_; }
-  Sym* head() const { return head_.next; }
+  void scope_enter() { chain_.scope_enter(); }
+  void scope_leave() { chain_.scope_leave(); }
+  int16_t level() const { return chain_.level(); }
+  Sym* head() const { return chain_.head(); }
 
   // Lists and type records
   SymList* new_list();
@@ -114,16 +108,8 @@ class SymTab {
       *t_address = nullptr, *t_untyped = nullptr;
 
  private:
-  void unchain(Sym* sym);
-  void index_insert(Sym* sym);
-  void index_remove(Sym* sym);
-
-  std::deque<Sym> records_;
+  scanner::SymbolChain<Sym> chain_;
   std::deque<SymList> lists_;
-  Sym head_;
-  int16_t level_ = 0;
-  uint64_t seq_ = 0;
-  std::unordered_map<std::string, Sym*> newest_;
 };
 
 }  // namespace xlat2

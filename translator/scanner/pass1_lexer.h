@@ -1,0 +1,70 @@
+// Pass one's lexer: cuts Turbo Pascal into the tokens of pass one's grammar and copies
+// comments and compiler directives into the normalised output.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "lexer_base.h"
+#include "pass1_tokens.h"
+#include "scan_core.h"
+
+namespace scanner {
+
+// lex_token_name for pass one.
+std::string p1_token_name(int token);
+// The reserved word `word` (lower case) is, or 0.
+int p1_reserved(std::string_view word, const char** text);
+
+class Pass1Hooks {
+ public:
+  virtual ~Pass1Hooks() = default;
+  // Classifies a name that is not a reserved word; sets v.sym and returns the token.
+  virtual int classify(const std::string& word, TokenValue& v) = 0;
+  // Ends the run with a fatal diagnostic.
+  [[noreturn]] virtual void fatal(const std::string& message) = 0;
+  // An include file's output has become current, or the parent's output again.
+  virtual void include_output_changed(FILE* /*out*/) {}
+};
+
+class Pass1Lexer : public LexerBase {
+ public:
+  Pass1Lexer(ScanCore& core, Pass1Hooks& hooks);
+  ~Pass1Lexer() override;
+  Pass1Lexer(const Pass1Lexer&) = delete;
+  Pass1Lexer& operator=(const Pass1Lexer&) = delete;
+
+  // lex_next_token: the next token, 0 at the end of all input.
+  int next_token(TokenValue& v);
+
+  // While on, ^X is a control character; the parser switches it off where ^ may be a
+  // pointer sign.
+  bool control_chars = true;
+
+  int read_char() override;
+  void unread_char(int c) override;
+  [[noreturn]] void fatal(const std::string& message) override {
+    hooks_.fatal(message);
+    std::abort();  // the hook never returns
+  }
+
+  // Actions of the rules
+  int control_char(TokenValue& v);
+  void inline_copy();
+  void directive(const char* text);
+  void include(const std::string& token);
+  int integer(TokenValue& v);
+  int number_with_period(TokenValue& v);
+  int hex_constant(TokenValue& v);
+  int quoted_literal(TokenValue& v);
+  int word(TokenValue& v);
+  bool end_of_file();
+
+ private:
+  Pass1Hooks& hooks_;
+  void* scanner_ = nullptr;
+  bool finished_ = false;
+  bool inline_warned_ = false;
+};
+
+}  // namespace scanner

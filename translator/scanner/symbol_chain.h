@@ -1,0 +1,171 @@
+// The chain of symbol records that both translator passes keep: newest first, doubly linked,
+// with a head sentinel so that unlinking never needs a special case, and an index from name
+// to the newest linked record of that name so that lookups do not walk the chain.
+//
+// A record type Rec takes part by deriving from ChainLinks<Rec> and having
+//   std::string name   (empty for anonymous records, which are never indexed)
+//   int16_t level      (the scope level current when the record was made)
+// and a default constructor.  Records live in an arena owned by the chain and are never freed:
+// taking a record out of the chain only unlinks it, so pointers held elsewhere (lists, variable
+// references) stay valid for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace scanner {
+
+template <class Rec>
+struct ChainLinks {
+  Rec* prev = nullptr;  // toward newer records; the newest designates the head sentinel
+  Rec* next = nullptr;  // toward older records; null at the oldest
+
+  // Kept by SymbolChain only.
+  uint64_t seq = 0;           // creation order, 1 for the first record
+  Rec* newer_same = nullptr;  // the next newer linked record of the same name
+  Rec* older_same = nullptr;  // the next older linked record of the same name
+  bool linked = false;        // in the chain
+};
+
+template <class Rec>
+class SymbolChain {
+ public:
+  SymbolChain() { head_.linked = true; }
+  SymbolChain(const SymbolChain&) = delete;
+  SymbolChain& operator=(const SymbolChain&) = delete;
+
+  // A new record with this name at the current level, made the newest record of the chain.
+  Rec* add(std::string_view name) {
+    Rec& r = records_.emplace_back();
+    r.name = name;
+    r.level = level_;
+    r.seq = ++seq_;
+    r.next = head_.next;
+    if (r.next) r.next->prev = &r;
+    r.prev = &head_;
+    head_.next = &r;
+    r.linked = true;
+    index_insert(&r);
+    return &r;
+  }
+
+  // Takes the record out of the chain; its neighbours are joined and its own links cleared.
+  // A record that is not in the chain is left alone.
+  void unlink(Rec* r) {
+    if (!r || !r->linked || r == &head_) return;
+    index_remove(r);
+    r->prev->next = r->next;
+    if (r->next) r->next->prev = r->prev;
+    r->prev = r->next = nullptr;
+    r->linked = false;
+  }
+
+  // Renames a record, in the chain or not, keeping the index right.
+  void set_name(Rec* r, std::string_view name) {
+    if (r->linked) index_remove(r);
+    r->name = name;
+    if (r->linked) index_insert(r);
+  }
+
+  // Copies every field of src into dst except dst's place in the chain (links, creation
+  // order).  The level is copied too, so dst may then break the rule newest_local relies on;
+  // only pass two uses this, to fill a forward placeholder, and it never asks newest_local.
+  void overwrite(Rec* dst, const Rec& src) {
+    ChainLinks<Rec> place = *dst;
+    if (place.linked) index_remove(dst);
+    *dst = src;
+    static_cast<ChainLinks<Rec>&>(*dst) = place;
+    dst->newer_same = dst->older_same = nullptr;
+    if (place.linked) index_insert(dst);
+  }
+
+  // The newest linked record with this name, or null.  Empty names find nothing.
+  Rec* newest(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
+  }
+
+  // The newest record with this name if it lies in the newest run of records of the current
+  // level, i.e. if a walk from the newest record that stops at the first record whose level
+  // is not the current level would reach it.
+  //
+  // Levels never rise along the chain from newest to oldest, and the newest record's level never
+  // exceeds the current level: a record is made at the current level, the current level only
+  // rises by scope_enter, and scope_leave removes from the newest end every record above the
+  // level it returns to.  So every record newer than one of the current level is of the current
+  // level too, and the record found by the index lies in the run exactly when its own level is
+  // the current level.  (overwrite copies a level and may break this; see there.)
+  Rec* newest_local(std::string_view name) const {
+    Rec* r = newest(name);
+    return r && r->level == level_ ? r : nullptr;
+  }
+
+  Rec* head() const { return head_.next; }
+  const Rec* sentinel() const { return &head_; }
+
+  int16_t level() const { return level_; }
+  void scope_enter() { ++level_; }
+  // Lowers the level, then unlinks the newest record while its level is above the new level.
+  void scope_leave() {
+    --level_;
+    while (head_.next && head_.next->level > level_) unlink(head_.next);
+  }
+
+  // Records made so far, linked or not.
+  size_t records_made() const { return records_.size(); }
+
+ private:
+  // Same-name records are kept in chain order (creation order), newest first.  A record that
+  // enters the index out of creation order (renamed or refilled while already in the chain)
+  // is put at its place by creation order.
+  void index_insert(Rec* r) {
+    if (r->name.empty() || !r->linked) return;
+    Rec*& first = index_[r->name];
+    if (!first || first->seq < r->seq) {
+      r->older_same = first;
+      if (first) first->newer_same = r;
+      first = r;
+      return;
+    }
+    Rec* n = first;
+    while (n->older_same && n->older_same->seq > r->seq) n = n->older_same;
+    r->older_same = n->older_same;
+    r->newer_same = n;
+    if (n->older_same) n->older_same->newer_same = r;
+    n->older_same = r;
+  }
+
+  void index_remove(Rec* r) {
+    if (r->name.empty()) return;
+    if (r->newer_same) {
+      r->newer_same->older_same = r->older_same;
+    } else {
+      auto it = index_.find(std::string_view(r->name));
+      if (it != index_.end() && it->second == r) {
+        if (r->older_same)
+          it->second = r->older_same;
+        else
+          index_.erase(it);
+      }
+    }
+    if (r->older_same) r->older_same->newer_same = r->newer_same;
+    r->newer_same = r->older_same = nullptr;
+  }
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  std::deque<Rec> records_;
+  Rec head_;
+  int16_t level_ = 0;
+  uint64_t seq_ = 0;
+  std::unordered_map<std::string, Rec*, NameHash, std::equal_to<>> index_;
+};
+
+}  // namespace scanner

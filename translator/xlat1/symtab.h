@@ -1,0 +1,147 @@
+// The symbol table of pass one: every name the normaliser knows, newest first, with the
+// spelling each one is written with, and the classifier that turns the scanner's words into the
+// grammar's identifier tokens.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "symbol_chain.h"
+
+namespace xlat1 {
+
+enum class Kind : int16_t {
+  integer, bool_, charac, real, string, array, scalar, alias, subrange, records, var_records,
+  pointer, procedure, function, file, constant, variable, label, untyped
+};
+
+struct Sym;
+struct VarRef;
+
+// A list entry.  `uplevel` marks the variables of enclosing routines appended to a routine's
+// parameter list because its body uses them.
+struct ListNode {
+  Sym* sym = nullptr;
+  bool uplevel = false;
+};
+using SymList = std::vector<ListNode>;
+
+// One symbol.  Which data fields mean something depends on the kind:
+//   type  - array: element (integer for the predefined set and file, char for STRING[n]);
+//           scalar: char for the predefined text; alias: the named type (also the base type of
+//           SET OF and the element type of FILE OF); pointer: target; function: result;
+//           charac: char for the predefined byte; constant, variable: its type
+//   list  - array: index types; scalar: its constants; records: fields, then the tag field and
+//           the variant part; var_records: the variants' records; procedure, function:
+//           parameters, the uplevel entries last
+//   range - scalar: the subrange 0 .. n-1
+//   low, high - subrange bounds
+//   text  - constant: value text
+//   var_param - variable: a VAR parameter
+//   forward - procedure, function: declared FORWARD or EXTERNAL
+// The name of a record that is in the chain changes only through SymTab::set_name; oname may
+// be changed freely.
+struct Sym : scanner::ChainLinks<Sym> {
+  std::string name;   // lookup name, lower case; empty for anonymous records
+  std::string oname;  // spelling written into the normalised output
+  int16_t level = 0;
+  Kind kind = Kind::untyped;
+  Sym* type = nullptr;
+  SymList* list = nullptr;
+  Sym* range = nullptr;
+  int16_t low = 0, high = 0;
+  std::string text;
+  bool var_param = false;
+  bool forward = false;
+};
+
+std::string lwr(std::string_view text);
+std::string upr(std::string_view text);
+
+class SymTab {
+ public:
+  SymTab() = default;
+  SymTab(const SymTab&) = delete;
+  SymTab& operator=(const SymTab&) = delete;
+
+  // Hooks set by the driver, the lexer and the grammar; any may be left empty.
+  // Messages that do not stop the run, complete with their newline.
+  std::function<void(const std::string&)> message;
+  // A variable of an enclosing routine is used by the routine being read.
+  std::function<void(Sym*)> note_uplevel;
+  // The scanner's character reader (0 at the end of the file) and pushback, for the look-ahead
+  // after a function name.
+  std::function<int()> read_char;
+  std::function<void(int)> unread_char;
+
+  // Context the classifier reads.
+  int* routine_name = nullptr;  // the lexer's count-down after procedure and function
+  bool declaring = true;        // each word read declares a new name
+  VarRef* field_owner = nullptr;  // the designator a following field name belongs to
+  std::vector<VarRef*> with_list;  // WITH entries, oldest first
+  VarRef* with_owner = nullptr;    // set by the classifier: the entry a field was found in
+  std::vector<Sym*> routine_stack;  // open routines, innermost last
+
+  // Symbols
+  Sym* add(std::string_view name, std::string_view oname, Kind kind);
+  void del(Sym* sym);
+  void copy(Sym* dst, const Sym* src);
+  Sym* lookup(std::string_view text) const;
+  Sym* local(std::string_view text) const;
+  int token(Kind kind);
+  int classify(const std::string& word, Sym** value);
+  void set_name(Sym* sym, std::string_view name) { chain_.set_name(sym, name); }
+  bool udef_rename(Sym* sym);
+  static Sym* field(Sym* rectype, std::string_view text);
+  static Sym* base(Sym* sym);
+  Sym* ref_type(const VarRef* ref, Sym** base_variable = nullptr) const;
+  bool graphics_routine(std::string_view name) const;
+  void predeclare();
+
+  // Scopes
+  void scope_enter() { chain_.scope_enter(); }
+  void scope_leave() { chain_.scope_leave(); }
+  int16_t level() const { return chain_.level(); }
+  Sym* head() const { return chain_.head(); }
+
+  // Lists and type records
+  SymList* new_list();
+  SymList* list_add(SymList* list, Sym* sym, bool uplevel = false);
+  SymList* list_cat(SymList* a, SymList* b);
+  void list_free(SymList* list);
+  void unlink(SymList* list);
+  Sym* make_enum(SymList* list);
+  Sym* make_array(Sym* element, SymList* indexes);
+  Sym* make_pointer(Sym* target);
+  Sym* make_subrange(std::string_view low, std::string_view high);
+  Sym* make_record(SymList* fields);
+  Sym* make_variant(SymList* variants);
+  SymList* make_vars(SymList* list, Sym* type);
+
+  // Predefined types and markers
+  Sym *t_integer = nullptr, *t_boolean = nullptr, *t_char = nullptr, *t_real = nullptr,
+      *t_file = nullptr;
+  Sym* m_trunc = nullptr;        // just before the graphics routines
+  Sym* m_turtlethere = nullptr;  // the last graphics routine
+  Sym* m_usrinptr = nullptr;     // the last predefined name
+
+ private:
+  struct Walk {
+    Sym* type = nullptr;
+    int taken = 0;  // indexes already taken from `type`, an array
+    Sym* base = nullptr;
+  };
+  Walk walk(const VarRef* ref) const;
+  int function_token();
+  void note(Sym* variable);
+  int16_t bound(std::string_view text) const;
+
+  scanner::SymbolChain<Sym> chain_;
+  std::deque<SymList> lists_;
+};
+
+}  // namespace xlat1
