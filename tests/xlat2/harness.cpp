@@ -15,52 +15,7 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "xlat2-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  saved_cwd_ = fs::current_path();
-  fs::current_path(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::current_path(saved_cwd_, ec);
-  fs::remove_all(path_, ec);
-}
-
-void TempDir::write(const std::string& name, const std::string& text) const {
-  std::ofstream f(path_ / name, std::ios::binary);
-  f << text;
-}
-
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream f(path_ / name, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 namespace {
-
-// A memory stream whose text is read back after closing.
-struct MemStream {
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  std::string take() {
-    if (f) fclose(f);
-    f = nullptr;
-    std::string s(data ? data : "", size);
-    free(data);
-    data = nullptr;
-    return s;
-  }
-  ~MemStream() {
-    if (f) fclose(f);
-    free(data);
-  }
-};
 
 std::string describe(int token, const scanner::TokenValue& v) {
   std::string name = scanner::p2_token_name(token);

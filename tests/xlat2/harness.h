@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace testing_support {
-
-// A fresh temporary folder that is the current directory while the object lives.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  // Writes `text` (bytes as given) into `name` inside the folder.
-  void write(const std::string& name, const std::string& text) const;
-  std::string read(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path saved_cwd_;
-};
 
 struct LexResult {
   std::vector<std::string> tokens;  // "Name" or "Name text" (constants, names, reserved words)

@@ -1,0 +1,7 @@
+program dos;
+{ written on DOS }
+var i : integer;
+begin
+  i := 1
+end.
+ garbage after Ctrl-Z

@@ -1,0 +1,4 @@
+program bad;
+begin
+  if x then
+end.

@@ -1,0 +1,4 @@
+program after;
+begin
+end.
+extra

@@ -1,0 +1,5 @@
+program bad;
+var
+  5x : integer;
+begin
+end.

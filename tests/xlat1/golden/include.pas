@@ -1,0 +1,5 @@
+program inc;
+{$I util}
+begin
+  shared := 1
+end.

@@ -1,0 +1,2 @@
+{ shared declarations }
+var shared : integer;

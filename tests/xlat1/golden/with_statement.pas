@@ -1,0 +1,1 @@
+program w; type rt = record n: integer end; var r: rt; x, i, max: integer; a: array[1..3,1..3] of integer; function f(k: integer): integer; begin f := k end; begin x := a[i,2] + f(3); with r do begin n := n + 1; if n > max then n := 0 else writeln('ok', n:4) end end.

@@ -1,0 +1,166 @@
+// Grammar actions of the program heading, the declaration sections, types, constant values
+// and routine headings: normalised Pascal written while the declarations are read.
+#include <cstdio>
+
+#include "translator.h"
+
+namespace xlat1 {
+
+// program_heading -> PROGRAM Identifier program_params ";"
+// The program's name and parameters leave the table at once, so that input and output are
+// the predefined names again.
+void Translator::program_heading(Sym* name, SymList* params) {
+  out.emit("PROGRAM %s", name->oname.c_str());
+  if (params && !params->empty()) out.emit(" (%s)", join(params, ", ").c_str());
+  put(";\n");
+  if (params)
+    for (const ListNode& n : *params) syms.del(n.sym);
+  syms.del(name);
+}
+
+// CONST and TYPE sections go to the main output whatever routine declares them.
+void Translator::section_hoist(const char* keyword) {
+  levels_[nest_depth].stream = out.stream();
+  out.set_stream(levels_[0].stream);
+  put(keyword);
+  syms.declaring = true;
+  hoisting = true;
+}
+
+void Translator::section_end() {
+  fflush(out.stream());
+  out.set_stream(levels_[nest_depth].stream);
+  hoisting = false;
+}
+
+// Constants and types declared in a routine are numbered by the routine bodies begun so far.
+Sym* Translator::new_constant(Sym* sym) {
+  sym->kind = Kind::constant;
+  if (syms.level() != 0) sym->oname += "_" + std::to_string(routine_count);
+  return sym;
+}
+
+Sym* Translator::new_type(Sym* sym) {
+  if (syms.level() != 0) sym->oname += "_" + std::to_string(routine_count);
+  return sym;
+}
+
+// type_definition: the new name takes over the type's kind and data; an anonymous type record
+// takes the name.
+void Translator::type_definition(Sym* name, Sym* type) {
+  if (type->name.empty()) {
+    syms.set_name(type, name->name);
+    type->oname = name->oname;
+  }
+  syms.copy(name, type);
+  lexer.control_chars = true;
+}
+
+std::string* Translator::label_decl_name(Sym* sym) {
+  sym->kind = Kind::label;
+  return save(sym->oname);
+}
+
+std::string* Translator::sign_join(std::string* sign, const std::string& text) { return save(*sign + text); }
+
+// A signed constant name, and every name in a subrange bound, stands for its value.
+std::string* Translator::named_value(std::string* sign, Sym* constant) {
+  return save((sign ? *sign : std::string()) + constant->text);
+}
+
+// subrange_bound -> StrConst: the character's code ('a'..'z' is 97..122).
+std::string* Translator::char_bound(std::string* literal) {
+  int code = literal->size() > 1 ? static_cast<signed char>((*literal)[1]) : 0;
+  return save(std::to_string(code));
+}
+
+// A type record made for a constructor, with the spelling the unnesting prints for it.
+Sym* Translator::named_type(Sym* type, const std::string& oname, Kind kind, Sym* element) {
+  if (!type) {
+    type = syms.add("", oname, kind);
+    type->type = element;
+  } else {
+    type->oname = oname;
+  }
+  syms.declaring = true;
+  return type;
+}
+
+// enumerated_type -> "(" «enum_mark» identifier_list ")": names that are predefined get UDEF_.
+Sym* Translator::enumeration(SymList* names) {
+  for (const ListNode& n : *names) syms.udef_rename(n.sym);
+  out.emit("(%s)", join(names, ", ").c_str());
+  Sym* e = syms.make_enum(names);
+  e->oname = "(..)";
+  syms.declaring = false;
+  return e;
+}
+
+// «vp_mark2»: the tag field gets the tag type.
+Sym* Translator::variant_tag_type(SymList* tag, Sym* type) {
+  out.emit(" %s OF \n", type->oname.c_str());
+  if (tag) syms.make_vars(tag, type);
+  syms.declaring = false;
+  return type;
+}
+
+SymList* Translator::variant_part(SymList* tag, SymList* variants) {
+  Sym* v = syms.make_variant(variants);
+  v->oname = "CASE";
+  return syms.list_add(tag ? tag : syms.new_list(), v);
+}
+
+// «ph_mark1», «fh_mark1»: a new routine name, extended by its enclosing routines' names.
+Sym* Translator::routine_name_new(Sym* sym) {
+  if (nest_depth > 1 && levels_[nest_depth - 1].routine)
+    sym->oname += "_" + levels_[nest_depth - 1].routine->oname;
+  put(sym->oname);
+  levels_[nest_depth].routine = sym;
+  syms.scope_enter();
+  return sym;
+}
+
+// «ph_mark2», «fh_mark3»: a heading that reuses a known name makes a routine of its own.
+Sym* Translator::routine_name_known(Sym* old, bool function) {
+  Kind kind = function ? Kind::function : Kind::procedure;
+  Sym* r = syms.add(old->name, old->oname, kind);
+  bool was_forward = (old->kind == Kind::procedure || old->kind == Kind::function) && old->forward;
+  if (nest_depth > 1 && !was_forward) {
+    if (levels_[nest_depth - 1].routine) r->oname += "_" + levels_[nest_depth - 1].routine->oname;
+  } else if (nest_depth <= 1) {
+    syms.udef_rename(r);
+  }
+  syms.copy(r, old);
+  r->kind = kind;
+  if (function) r->list = nullptr;
+  put(r->oname);
+  levels_[nest_depth].routine = r;
+  syms.scope_enter();
+  return r;
+}
+
+// «fd_mark2»: the body of a function declared FORWARD, written with its name alone.
+void Translator::forward_body(Sym* function) {
+  put(function->oname);
+  levels_[nest_depth].routine = function;
+  syms.scope_enter();
+  nest_begin(function);
+  ++routine_count;
+}
+
+// The end of a routine heading.
+void Translator::routine_heading(Sym* routine, SymList* params, Sym* result, bool known) {
+  if (params) {
+    syms.unlink(params);
+    routine->list = params;
+  } else if (!known || !routine->forward) {
+    routine->list = nullptr;
+  }
+  routine->type = result;
+  if (result) out.emit(": %s", result->oname.c_str());
+  if (known) redeclared_heading = true;
+  nest_begin(routine);
+  syms.declaring = false;
+}
+
+}  // namespace xlat1

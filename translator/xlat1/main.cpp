@@ -1,0 +1,5 @@
+#include <cstdio>
+
+#include "translator.h"
+
+int main(int argc, char** argv) { return xlat1::xlat1_main(argc, argv, stdout, stderr); }

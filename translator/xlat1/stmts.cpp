@@ -1,0 +1,124 @@
+// Grammar actions of variables and calls: designators as chains of pieces, WITH entries, and
+// calls that carry the variables their routine now needs.
+#include "translator.h"
+
+namespace xlat1 {
+
+std::string Translator::ref_text(const VarRef* ref) {
+  if (!ref) return std::string();
+  switch (ref->refkind) {
+    case RefKind::VAR_ID:
+    case RefKind::CON_ID: return ref->sym ? ref->sym->oname : std::string();
+    case RefKind::ARR_REF: return ref_text(ref->inner) + "[" + ref->index + "]";
+    case RefKind::REC_REF: return ref_text(ref->inner) + "." + (ref->field ? ref->field->oname : std::string());
+    case RefKind::PTR_REF: return ref_text(ref->inner) + "^";
+  }
+  return std::string();
+}
+
+VarRef* Translator::entire(Sym* sym, RefKind kind) {
+  VarRef* r = new_ref();
+  r->refkind = kind;
+  r->sym = sym;
+  return r;
+}
+
+// Every variable production: the designator's fields may follow; ^ is a pointer sign now.
+VarRef* Translator::designator(VarRef* ref) {
+  syms.field_owner = ref;
+  lexer.control_chars = false;
+  return ref;
+}
+
+// One ARR_REF per index: the index text is cut at every comma outside parentheses.
+VarRef* Translator::indexed(VarRef* head, std::string* indexes) {
+  VarRef* r = head;
+  const std::string& text = *indexes;
+  size_t start = 0;
+  int depth = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] == '(') ++depth;
+    if (i < text.size() && text[i] == ')') --depth;
+    if (i == text.size() || (text[i] == ',' && depth == 0)) {
+      VarRef* a = new_ref();
+      a->refkind = RefKind::ARR_REF;
+      a->inner = r;
+      a->index = text.substr(start, i - start);
+      r = a;
+      start = i + 1;
+    }
+  }
+  return r;
+}
+
+VarRef* Translator::field_of(VarRef* head, Sym* field) {
+  VarRef* r = new_ref();
+  r->refkind = RefKind::REC_REF;
+  r->inner = head;
+  r->field = field;
+  return r;
+}
+
+VarRef* Translator::deref(VarRef* head) {
+  VarRef* r = new_ref();
+  r->refkind = RefKind::PTR_REF;
+  r->inner = head;
+  lexer.control_chars = true;
+  return r;
+}
+
+// factor -> variable, and the target of an assignment: the designator as text.
+std::string* Translator::variable_text(VarRef* ref) {
+  syms.field_owner = nullptr;
+  lexer.control_chars = true;
+  return save(ref_text(ref));
+}
+
+// A call: the routine's name, its arguments, and the variables added to its parameters.
+std::string* Translator::call_text(Sym* r, std::string* params) {
+  size_t first = r->list ? r->list->size() : 0;
+  if (r->list)
+    for (size_t i = 0; i < r->list->size(); ++i)
+      if ((*r->list)[i].uplevel) {
+        first = i;
+        break;
+      }
+  if (!r->list || first == r->list->size())
+    return save(params ? r->oname + " " + *params : r->oname);
+  std::string text;
+  if (params) {
+    std::string p = *params;
+    if (!p.empty()) p.pop_back();  // the closing parenthesis
+    text = r->oname + p + ", ";
+  } else {
+    text = r->oname + "(";
+  }
+  for (size_t i = first; i < r->list->size(); ++i) {
+    Sym* v = (*r->list)[i].sym;
+    text += (i > first ? "," : "") + v->oname;
+    if (v->level > 0 && v->level < syms.level()) note_uplevel(v);
+  }
+  return save(text + ")");
+}
+
+// A WITH variable becomes a pseudo-variable named by its text, whose fields the classifier
+// finds from then on.
+void Translator::with_push(VarRef* ref) {
+  std::string text = ref_text(ref);
+  Sym* pseudo = syms.add(text, text, Kind::variable);
+  pseudo->type = syms.ref_type(ref);
+  syms.with_list.push_back(entire(pseudo, RefKind::VAR_ID));
+  with_depths_.push_back(with_depth);
+  syms.field_owner = nullptr;
+  lexer.control_chars = true;
+}
+
+void Translator::with_end() {
+  size_t keep = 0;
+  while (keep < with_depths_.size() && with_depths_[keep] < with_depth) ++keep;
+  with_depths_.resize(keep);
+  syms.with_list.resize(keep);
+  --with_depth;
+}
+
+}  // namespace xlat1

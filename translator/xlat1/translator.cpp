@@ -1,0 +1,298 @@
+#include "translator.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace xlat1 {
+
+Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
+    : out(main_out), core(out, progress), lexer(core, *this), errors(errors) {
+  syms.routine_name = &core.routine_name;
+  syms.message = [this](const std::string& text) { p1_message("%s", text.c_str()); };
+  syms.note_uplevel = [this](Sym* v) { note_uplevel(v); };
+  syms.read_char = [this] { return lexer.read_char(); };
+  syms.unread_char = [this](int c) { lexer.unread_char(c); };
+  levels_[0].stream = main_out;
+}
+
+// Temporary files of routines still open when the run ends early are closed and removed.
+Translator::~Translator() {
+  for (int d = 1; d <= kMaxNest; ++d) {
+    if (levels_[d].temp) fclose(levels_[d].temp);
+    if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
+  }
+}
+
+void Translator::translate(FILE* in, bool owned, const std::string& name) {
+  core.open_main(in, owned, name);
+  fputs("Pass one - Translating.\n", core.messages());
+  syms.predeclare();
+  parse();
+}
+
+// The position prefix: file and line, then up to 20 characters of the current token.
+std::string Translator::position() {
+  std::string prefix;
+  const std::string& token = core.token_text;
+  if (core.line() > 0) {
+    int line = core.line();
+    if (token.empty() || token[0] == '\n') --line;
+    prefix = "file (" + core.file_name() + ") line " + std::to_string(line);
+  }
+  size_t n = 0;
+  while (n < token.size() && n < 20 && token[n] != '\n' && token[n] != '\0') ++n;
+  if (n > 0) {
+    if (!prefix.empty()) prefix += ' ';
+    prefix += "near \"" + token.substr(0, n) + "\"";
+  }
+  if (!prefix.empty()) prefix += ": ";
+  return prefix;
+}
+
+static std::string vformat(const char* fmt, va_list ap) {
+  va_list copy;
+  va_copy(copy, ap);
+  int n = vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
+  return text;
+}
+
+void Translator::p1_message(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = position() + vformat(fmt, ap);
+  va_end(ap);
+  fputs(text.c_str(), errors);
+}
+
+void Translator::p1_fatal(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = "[fatal error] " + position() + vformat(fmt, ap) + "\n";
+  va_end(ap);
+  throw scanner::FatalError(text);
+}
+
+void Translator::fatal(const std::string& message) { p1_fatal("%s", message.c_str()); }
+
+// A message alone; or, name by name, the "expecting:" list closed by a call with neither.
+void Translator::p1_syntax(const char* message, const char* expected) {
+  if (message) {
+    fprintf(errors, "[error] %s%s\n", position().c_str(), message);
+  } else if (expected && !syntax_list_open) {
+    fprintf(errors, "[error] %sexpecting: %s", position().c_str(), expected);
+    syntax_list_open = true;
+  } else if (expected) {
+    fprintf(errors, " %s", expected);
+  } else if (syntax_list_open) {
+    fputs("\n", errors);
+    syntax_list_open = false;
+  } else {
+    fprintf(errors, "[error] %ssyntax error\n", position().c_str());
+  }
+}
+
+int Translator::classify(const std::string& word, scanner::TokenValue& v) {
+  Sym* sym = nullptr;
+  int token = syms.classify(word, &sym);
+  v.sym = sym;
+  return token;
+}
+
+// While a CONST or TYPE section is written, an include's output stands in for the level's
+// stream, so that the section goes on in the include file.
+void Translator::include_output_changed(FILE* stream) {
+  if (hoisting) levels_[nest_depth].stream = stream;
+}
+
+std::string Translator::join(const SymList* list, const char* separator) {
+  std::string text;
+  if (list)
+    for (const ListNode& n : *list) text += (text.empty() ? "" : separator) + n.sym->oname;
+  return text;
+}
+
+// nest_open: each routine is written into a temporary file of its own and reaches the main
+// output when it is complete, after the routines nested in it.
+void Translator::nest_open(bool function) {
+  if (2 * core.depth() + nest_depth > kMaxNest || nest_depth == kMaxNest)
+    p1_fatal(function ? "Function nested too deeply" : "Procedure nested too deeply");
+  levels_[nest_depth].stream = out.stream();
+  ++nest_depth;
+  char name[] = "TCXXXXXX";
+  int fd = mkstemp(name);  // a new file: never one that exists already
+  FILE* temp = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  if (!temp) {
+    if (fd >= 0) close(fd);
+    --nest_depth;
+    p1_fatal("Cannot create temporary file [%s]", name);
+  }
+  levels_[nest_depth].temp_name = name;
+  levels_[nest_depth].temp = temp;
+  out.set_stream(temp);
+  put(function ? "\nFUNCTION " : "\nPROCEDURE ");
+}
+
+// A routine's heading is complete.
+void Translator::nest_begin(Sym* routine) {
+  put(";\n");
+  syms.routine_stack.push_back(routine);
+  routine_levels_.push_back(syms.level());
+}
+
+void Translator::routine_stack_pop() {
+  if (syms.routine_stack.empty()) return;
+  syms.routine_stack.pop_back();
+  routine_levels_.pop_back();
+}
+
+// A variable of an enclosing routine is used: every routine between its owner and here
+// receives it as an added VAR parameter.
+void Translator::note_uplevel(Sym* v) {
+  if (!v || v->kind != Kind::variable) return;
+  for (size_t i = syms.routine_stack.size(); i-- > 0;) {
+    if (v->level >= routine_levels_[i]) return;
+    Sym* r = syms.routine_stack[i];
+    bool present = false;
+    if (r->list)
+      for (const ListNode& n : *r->list)
+        if (n.sym->oname == v->oname) present = true;
+    if (!present) r->list = syms.list_add(r->list, v, true);
+  }
+}
+
+// nest_merge: the routine's text joins the main output, its heading extended by the added
+// parameters.
+void Translator::nest_merge(Sym* r) {
+  Level& level = levels_[nest_depth];
+  fclose(level.temp);
+  level.temp = nullptr;
+  out.set_stream(levels_[0].stream);
+  FILE* temp = fopen(level.temp_name.c_str(), "r");
+  if (!temp) p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
+
+  if (redeclared_heading) {
+    if (syms.graphics_routine(r->name) && external_seen) {
+      if (r->oname.size() >= 5) r->oname.erase(0, 5);
+      put("\n{  ");
+    } else {
+      redeclared_heading = false;
+    }
+  }
+  external_seen = false;
+
+  int held = 0;
+  for (int c; (c = getc(temp)) != EOF;) {
+    if (c == '(' || c == ':' || c == ';') {
+      held = c;
+      break;
+    }
+    out.put_char(static_cast<char>(c));
+  }
+  if (held == '(') {
+    out.put_char('(');
+    held = 0;
+    for (int c; (c = getc(temp)) != EOF;) {
+      if (c == ')') {
+        held = c;
+        break;
+      }
+      out.put_char(static_cast<char>(c));
+    }
+  }
+  bool written = false;
+  if (r->list)
+    for (const ListNode& n : *r->list) {
+      if (!n.uplevel && !written) continue;
+      if (!written) {
+        if (held == ')') {
+          put(";");
+          held = ' ';
+        } else {
+          put("(");
+        }
+      } else {
+        put(";");
+      }
+      written = true;
+      std::string type = n.sym->type ? n.sym->type->oname : std::string();
+      out.emit("Var %s : %s", n.sym->oname.c_str(), type.c_str());
+      if (type.rfind("FILE OF", 0) == 0 || type.rfind("(..)", 0) == 0 || type.rfind("ARRAY", 0) == 0 ||
+          type.rfind("RECORD", 0) == 0)
+        fprintf(errors, "[warning] Proc/Fn %s needs a type definition for Var parameter %s\n",
+                r->oname.c_str(), n.sym->oname.c_str());
+    }
+  if (written) put(")");
+  if (held) out.put_char(static_cast<char>(held));
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, temp)) > 0;) fwrite(buf, 1, n, out.stream());
+  fclose(temp);
+  unlink(level.temp_name.c_str());
+  level.temp_name.clear();
+  syms.scope_leave();
+  --nest_depth;
+  put(redeclared_heading ? ";   }\n" : ";\n");
+  redeclared_heading = false;
+  out.set_stream(levels_[nest_depth].stream);
+}
+
+int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
+  if (argc > 3) {
+    fputs("Turbo Pascal Translator Pass One\n"
+          "Parameter Usage :\n"
+          "xlat1 inpfile outfile\n"
+          "xlat1 inpfile  => O/p to stdout\n"
+          "xlat1          => I/p from stdin, O/p to stdout\n\n",
+          std_err);
+    return 1;
+  }
+  FILE* in = stdin;
+  std::string name = "stdin";
+  if (argc >= 2) {
+    name = argv[1];
+    in = fopen(argv[1], "r");
+    if (!in && !strchr(argv[1], '.')) {
+      name = std::string(argv[1]) + ".pas";
+      in = fopen(name.c_str(), "r");
+    }
+    if (!in) {
+      fprintf(std_err, "\nCannot find input file [%s]\n\n", argv[1]);
+      return 1;
+    }
+  }
+  FILE* main_out = std_out;
+  if (argc >= 3) {
+    main_out = fopen(argv[2], "w");
+    if (!main_out) {
+      fclose(in);
+      fprintf(std_err, "\nCannot find output file [%s]\n\n", argv[2]);
+      return 1;
+    }
+  }
+  int status = 0;
+  {
+    Translator t(main_out, std_out, std_err);
+    try {
+      t.translate(in, argc >= 2, name);
+    } catch (const scanner::FatalError& e) {
+      fputs(e.what(), std_err);
+      status = 1;
+    } catch (const std::bad_alloc&) {
+      fprintf(std_err, "[fatal error] %sNo more room - out of memory\n", t.position().c_str());
+      status = 1;
+    } catch (const std::exception& e) {
+      fprintf(std_err, "[fatal error] %s%s\n", t.position().c_str(), e.what());
+      status = 1;
+    }
+  }
+  if (main_out != std_out) fclose(main_out);
+  fflush(std_out);
+  return status;
+}
+
+}  // namespace xlat1

@@ -1,0 +1,124 @@
+// The state of one pass-one run: output streams, scanner, symbol table, the parser's switches
+// and the nesting of routines.  The grammar actions are methods of Translator.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "emitter.h"
+#include "pass1_lexer.h"
+#include "scan_core.h"
+#include "symtab.h"
+#include "var_ref.h"
+
+namespace xlat1 {
+
+class Translator : public scanner::Pass1Hooks {
+ public:
+  // `out` receives the normalised Pascal, `progress` the start line, the line count and the
+  // closing line, `errors` every diagnostic.
+  Translator(FILE* out, FILE* progress, FILE* errors);
+  ~Translator() override;
+
+  // Reads `in` (display name `name`) to the end and writes the normalised program.
+  void translate(FILE* in, bool owned, const std::string& name);
+
+  // Diagnostics
+  std::string position();
+  void p1_message(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  [[noreturn]] void p1_fatal(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  void p1_syntax(const char* message, const char* expected);
+
+  // Pass1Hooks
+  int classify(const std::string& word, scanner::TokenValue& v) override;
+  [[noreturn]] void fatal(const std::string& message) override;
+  void include_output_changed(FILE* out) override;
+
+  // The parser
+  int parse();
+  int next_token(void* value);
+  std::string* save(std::string text) { return &texts_.emplace_back(std::move(text)); }
+  VarRef* new_ref() { return &refs_.emplace_back(); }
+
+  scanner::Emitter out;  // p1_out
+  scanner::ScanCore core;
+  scanner::Pass1Lexer lexer;
+  SymTab syms;
+  FILE* errors;
+
+  // Parser state
+  int routine_count = 0;
+  bool hoisting = false;
+  bool external_seen = false;
+  bool redeclared_heading = false;
+  bool syntax_list_open = false;
+
+  // Writing
+  void put(const std::string& text) { out.put(text); }
+  static std::string join(const SymList* list, const char* separator);
+
+  // Program and sections
+  void program_heading(Sym* name, SymList* params);
+  void section_hoist(const char* keyword);
+  void section_end();
+
+  // Declarations
+  Sym* new_constant(Sym* sym);
+  Sym* new_type(Sym* sym);
+  void type_definition(Sym* name, Sym* type);
+  std::string* label_decl_name(Sym* sym);
+  std::string* sign_join(std::string* sign, const std::string& text);
+  std::string* named_value(std::string* sign, Sym* constant);
+  std::string* char_bound(std::string* literal);
+  Sym* named_type(Sym* type, const std::string& oname, Kind kind, Sym* element);
+  Sym* enumeration(SymList* names);
+  Sym* variant_tag_type(SymList* tag, Sym* type);
+  SymList* variant_part(SymList* tag, SymList* variants);
+
+  // Routines and their nesting
+  void nest_open(bool function);
+  Sym* routine_name_new(Sym* sym);
+  Sym* routine_name_known(Sym* old, bool function);
+  void routine_heading(Sym* routine, SymList* params, Sym* result, bool known);
+  void forward_body(Sym* function);
+  void nest_begin(Sym* routine);
+  void nest_merge(Sym* routine);
+  void routine_stack_pop();
+  void note_uplevel(Sym* variable);
+  int nest_depth = 0;
+
+  // Statements and expressions
+  std::string ref_text(const VarRef* ref);
+  VarRef* entire(Sym* sym, RefKind kind);
+  VarRef* designator(VarRef* ref);
+  VarRef* indexed(VarRef* head, std::string* indexes);
+  VarRef* field_of(VarRef* head, Sym* field);
+  VarRef* deref(VarRef* head);
+  std::string* variable_text(VarRef* ref);
+  std::string* call_text(Sym* routine, std::string* params);
+  void with_push(VarRef* ref);
+  void with_end();
+  int with_depth = 0;
+
+ private:
+  struct Level {
+    FILE* stream = nullptr;    // the stream that was current when this level was left
+    std::string temp_name;     // the routine's temporary file
+    FILE* temp = nullptr;      // open while the routine is being read
+    Sym* routine = nullptr;    // the routine whose heading was read at this level
+  };
+  static constexpr int kMaxNest = 16;
+  Level levels_[kMaxNest + 1];
+  std::vector<int> routine_levels_;  // scope level of each routine on the stack
+  std::vector<int> with_depths_;     // the WITH depth of each entry of the WITH list
+  std::deque<std::string> texts_;
+  std::deque<VarRef> refs_;
+};
+
+// Runs xlat1 with the given arguments (argv[0] is the program name); returns the exit status.
+int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err);
+
+}  // namespace xlat1
