@@ -1,0 +1,104 @@
+// The xlat1 command line and the exact form of its diagnostics.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+#include "translator.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args) {
+  args.insert(args.begin(), "xlat1");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  MemStream out, err;
+  Outcome r;
+  r.status = xlat1::xlat1_main(static_cast<int>(argv.size()), argv.data(), out.f, err.f);
+  r.out = out.take();
+  r.err = err.take();
+  return r;
+}
+
+}  // namespace
+
+TEST(Xlat1CommandLine, UsageAndFiles) {
+  TempDir dir;
+  Outcome r = run({"a", "b", "c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "Turbo Pascal Translator Pass One\nParameter Usage :\nxlat1 inpfile outfile\n"
+            "xlat1 inpfile  => O/p to stdout\nxlat1          => I/p from stdin, O/p to stdout\n\n");
+  EXPECT_EQ(r.out, "");
+
+  r = run({"prog.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\nCannot find input file [prog.txt]\n\n");
+  r = run({"prog"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\nCannot find input file [prog]\n\n");
+
+  dir.write("prog.pas", "begin\n  x := 1 2\nend.\n");
+  r = run({"prog", "no/such/dir/out.pa"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\nCannot find output file [no/such/dir/out.pa]\n\n");
+}
+
+// prog is missing but prog.pas exists: it is read, and diagnostics name it.
+TEST(Xlat1CommandLine, PasIsTriedWhenTheNameHasNoPeriod) {
+  TempDir dir;
+  dir.write("prog.pas", "var x : integer;\nbegin\n  x := 1 2\nend.\n");
+  Outcome r = run({"prog", "prog.pa"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "[error] file (prog.pas) line 2 near \"2\": expecting: ';' ENDB\n");
+  EXPECT_EQ(r.out, "Pass one - Translating.\n       1\r       2\r");
+}
+
+TEST(Xlat1CommandLine, StandardInputToStandardOutput) {
+  TempDir dir;
+  dir.write("in.pas", "begin end.\n");
+  std::string command = std::string(XLAT1_BINARY) + " <in.pas >out.txt 2>err.txt";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.read("err.txt"), "");
+  EXPECT_EQ(dir.read("out.txt"), "Pass one - Translating.\nBEGIN \n END.\n       1\rTranslated 1 lines.\n");
+}
+
+TEST(Xlat1Diagnostics, PositionPrefix) {
+  TempDir dir;
+  struct Case {
+    const char* source;
+    const char* err;
+  } cases[] = {
+      // Before the first newline there is no file or line; long tokens show 20 characters.
+      // The lists hold what the state that detects the error can shift.
+      {"begin abcdefghijklmnopqrstuvwxyz 1 end.",
+       "[error] near \"abcdefghijklmnopqrst\": expecting: ';' ENDB\n"},
+      {"program p;\nbegin\n  if 1 2\nend.\n",
+       "[error] file (p.pas) line 2 near \"2\": expecting: IN GE GT LE LT EQ NE\n"
+       "[fatal error] file (p.pas) line 2 near \"2\": No matching THEN for IF.\n"},
+  };
+  for (const Case& c : cases) {
+    dir.write("p.pas", c.source);
+    Outcome r = run({"p.pas", "p.pa"});
+    EXPECT_EQ(r.err, c.err) << c.source;
+  }
+}
+
+TEST(Xlat1Diagnostics, StackOverflowEndsTheParse) {
+  TempDir dir;
+  dir.write("p.pas", "var i : integer;\nbegin\ni := " + std::string(2000, '(') + "1" + std::string(2000, ')') + "\nend.\n");
+  Outcome r = run({"p.pas", "p.pa"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "[error] file (p.pas) line 2 near \"(\": yacc stack overflow\n");
+}
