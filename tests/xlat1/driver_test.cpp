@@ -102,3 +102,22 @@ TEST(Xlat1Diagnostics, StackOverflowEndsTheParse) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "[error] file (p.pas) line 2 near \"(\": yacc stack overflow\n");
 }
+
+// Routines are written through temporary files; none is left behind, also when the run
+// stops inside a routine.
+TEST(Xlat1TemporaryFiles, RemovedOnEveryPath) {
+  TempDir dir;
+  auto leftovers = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename().string().rfind("TC", 0) == 0) ++n;
+    return n;
+  };
+  dir.write("ok.pas", "procedure a; procedure b; begin end; begin b end; begin a end.\n");
+  EXPECT_EQ(run({"ok.pas", "ok.pa"}).status, 0);
+  EXPECT_EQ(leftovers(), 0);
+  dir.write("stop.pas", "procedure a; procedure b; begin if x end; begin end; begin end.\n");
+  Outcome r = run({"stop.pas", "stop.pa"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(leftovers(), 0);
+}

@@ -4,7 +4,8 @@
 // Files NAME.*.pas are copied in beside it for include directives (without the NAME. prefix),
 // and every .pa2 written is compared with NAME.<file>.  UPDATE_GOLDEN=1 rewrites the
 // expected files instead, for review.  A translation without diagnostics then goes through xlat2
-// and the C compiler (gcc -std=gnu89, syntax and types only): the two passes fit together.
+// and the C compiler (gcc -std=gnu89, syntax and types only): the two passes fit together,
+// and the C is compared with NAME.c.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,8 @@ TEST_P(Xlat1Golden, Translates) {
   for (const auto& e : fs::directory_iterator(golden)) {
     std::string file = e.path().filename().string();
     if (file.rfind(prefix, 0) == 0 && file != name + ".pas" && e.path().extension() != ".pa1" &&
-        e.path().extension() != ".out" && e.path().extension() != ".pa2")
+        e.path().extension() != ".out" && e.path().extension() != ".pa2" &&
+        e.path().extension() != ".c")
       dir.write(file.substr(prefix.size()), slurp(e.path()));
   }
 
@@ -82,6 +84,7 @@ TEST_P(Xlat1Golden, Translates) {
     EXPECT_EQ(std::system(pass2.c_str()), 0) << slurp(dir.path() / "pass2.txt");
     EXPECT_EQ(slurp(dir.path() / "pass2.txt").find("ERROR"), std::string::npos)
         << slurp(dir.path() / "pass2.txt");
+    expect_same(golden / (name + ".c"), dir.read(name + ".c"), input);
     std::string cc = "gcc -std=gnu89 -fsyntax-only -w -I" COMPILE_HEADER_DIR " " + name + ".c >cc.txt 2>&1";
     EXPECT_EQ(std::system(cc.c_str()), 0) << slurp(dir.path() / "cc.txt");
   }

@@ -1,0 +1,4 @@
+program bad;
+const 5 = 1;
+begin
+end.

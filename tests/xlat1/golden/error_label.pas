@@ -1,0 +1,4 @@
+program bad;
+label 1 x;
+begin
+end.

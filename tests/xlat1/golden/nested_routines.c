@@ -1,0 +1,38 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+static int g; 
+
+static void b_a(x, n)
+int *x; 
+int *n; 
+{
+
+   (*x) = (*x) + (*n) + g;
+}
+
+
+
+static void a(n)
+int n; 
+{
+int x; 
+
+   x = 0;
+   b_a(&(x),&(n));
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+a(1);
+}

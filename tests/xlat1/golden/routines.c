@@ -1,0 +1,57 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+static int k; 
+
+static int twice();
+
+
+static void udef_clrscr()
+{
+
+   k = 0;
+}
+
+
+
+static void show(buf, n)
+char *buf; 
+int n; 
+{
+
+   XLTF_write(&XLT_CON,"%d\n",1,n);
+}
+
+
+/*  
+PROCEDURE UDEF_draw (x1, y1, x2, y2, c:integer) ;
+ EXTERNAL 'graph.bin';   */
+
+extern void USR_asm();
+
+
+static int twice(x)
+int x; 
+{
+int Fretval; 
+
+   Fretval = 2 * x;
+return(Fretval);
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+udef_clrscr( );
+k = twice(k);
+show(&(k),1);
+}
