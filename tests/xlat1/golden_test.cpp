@@ -1,8 +1,8 @@
 // Golden files for pass one: each NAME.pas in the golden folder is translated with
 // "xlat1 NAME.pas NAME.pa" in a private folder; NAME.pa1 must equal the normalised text,
 // NAME.out the standard output (progress display taken out), standard error and exit status.
-// Files NAME.*.pas are copied in beside it for include directives (without the NAME. prefix),
-// and every .pa2 written is compared with NAME.<file>.  UPDATE_GOLDEN=1 rewrites the
+// Other files NAME.* are copied in beside it for include directives (without the NAME.
+// prefix), and every include output written (name ending in 2) is compared with NAME.<file>.  UPDATE_GOLDEN=1 rewrites the
 // expected files instead, for review.  A translation without diagnostics then goes through xlat2
 // and the C compiler (gcc -std=gnu89, syntax and types only): the two passes fit together,
 // and the C is compared with NAME.c.
@@ -60,8 +60,8 @@ TEST_P(Xlat1Golden, Translates) {
   for (const auto& e : fs::directory_iterator(golden)) {
     std::string file = e.path().filename().string();
     if (file.rfind(prefix, 0) == 0 && file != name + ".pas" && e.path().extension() != ".pa1" &&
-        e.path().extension() != ".out" && e.path().extension() != ".pa2" &&
-        e.path().extension() != ".c")
+        e.path().extension() != ".out" && e.path().extension() != ".c" &&
+        file.back() != '2')
       dir.write(file.substr(prefix.size()), slurp(e.path()));
   }
 
@@ -75,8 +75,9 @@ TEST_P(Xlat1Golden, Translates) {
                        "--- status " + std::to_string(status) + "\n";
   expect_same(golden / (name + ".out"), report, input);
   expect_same(golden / (name + ".pa1"), dir.read(name + ".pa"), input);
+  // Include outputs: the include's name with its last character replaced by 2.
   for (const auto& e : fs::directory_iterator(dir.path()))
-    if (e.path().extension() == ".pa2")
+    if (e.path().filename().string() != name + ".pa" && e.path().filename().string().back() == '2')
       expect_same(golden / (prefix + e.path().filename().string()), slurp(e.path()), input);
 
   if (status == 0 && errors.empty()) {

@@ -1,0 +1,85 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+static int total; 
+
+static void helper_a(x)
+int *x; 
+{
+
+   (*x) = (*x) + 1;
+}
+
+
+
+static void c_b_a(z, x, n, y)
+int *z; 
+int *x; 
+int *n; 
+int *y; 
+{
+
+   (*z) = (*x) + (*n);
+   (*x) = (*x) + (*y);
+   helper_a(&((*x)));
+}
+
+
+
+static void b_a(x, n, y)
+int *x; 
+int *n; 
+int *y; 
+{
+int z; 
+
+   z = 0;
+   c_b_a(&(z),&((*x)),&((*n)),&((*y)));
+   c_b_a(&(z),&((*x)),&((*n)),&((*y)));
+}
+
+
+
+static void a(n)
+int n; 
+{
+int x; 
+int y; 
+
+   x = 0;
+   y = 1;
+   b_a(&(x),&(n),&(y));
+   helper_a(&(x));
+}
+
+
+
+static void helper_d()
+{
+
+   total = total + 1;
+}
+
+
+
+static void d()
+{
+
+   helper_d( );
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+a(2);
+d( );
+}
