@@ -41,12 +41,6 @@ const char* const kTokenNames[] = {
 };
 static_assert(sizeof kTokenNames / sizeof kTokenNames[0] == p2::LastToken - 256);
 
-std::string lower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 }  // namespace
 
@@ -64,7 +58,7 @@ int p2_reserved(std::string_view word, const char** text) {
 // word -> letter or underscore, then name characters
 int Pass2Lexer::word(TokenValue& v) {
   std::string& text = core_.token_text;
-  text = lower(text);
+  text = lower_case(text);
   core_.note_word(text);
   if (int token = p2_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);

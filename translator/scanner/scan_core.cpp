@@ -29,6 +29,30 @@ size_t SourceReader::read(char* buf, size_t max) {
   return n;
 }
 
+std::string lower_case(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string upper_case(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string format_text(const char* fmt, va_list ap) {
+  va_list copy;
+  va_copy(copy, ap);
+  int n = vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
+  return text;
+}
+
 const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
   long low = 0;
   long high = static_cast<long>(entries) - 1;
@@ -108,6 +132,16 @@ void ScanCore::count_lines(const char* text, size_t len) {
     newline_read();
     ++text;
   }
+}
+
+int ScanCore::diagnostic_line() const {
+  return token_text.empty() || token_text[0] == '\n' ? line_ - 1 : line_;
+}
+
+std::string ScanCore::near_text() const {
+  size_t n = 0;
+  while (n < token_text.size() && n < 20 && token_text[n] != '\n' && token_text[n] != '\0') ++n;
+  return token_text.substr(0, n);
 }
 
 void ScanCore::note_word(std::string_view lower_word) {

@@ -3,6 +3,7 @@
 // kept for diagnostics, the reserved-word search and the token display names.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -53,6 +54,13 @@ struct ReservedWord {
 // entry {"", 0}; the end entry takes part in the search.  Returns the entry or nullptr.
 const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word);
 
+// ASCII case conversions of names (the 8-bit characters stay as they are).
+std::string lower_case(std::string_view text);
+std::string upper_case(std::string_view text);
+
+// printf-style formatting into a string.
+std::string format_text(const char* fmt, va_list ap);
+
 // Display name of a token for syntax-error lists.  `names` holds the named tokens from 257 on.
 std::string token_display_name(int token, const char* const* names, int named_count);
 
@@ -90,6 +98,11 @@ class ScanCore {
 
   // The text of the current token, as diagnostics show it.
   std::string token_text;
+  // The line a diagnostic names: the line counter, less one when the current token is empty
+  // or starts with the newline already counted.
+  int diagnostic_line() const;
+  // Up to 20 characters of the current token, up to its first newline.
+  std::string near_text() const;
 
   // Count-down set by the words procedure and function (see the classifier).
   int routine_name = 0;

@@ -3,25 +3,16 @@
 #include <cstdio>
 
 #include "pass1_tokens.h"
+#include "scan_core.h"
 #include "var_ref.h"
 
 namespace xlat1 {
 
 namespace p1 = scanner::p1;
 
-std::string lwr(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
+std::string lwr(std::string_view text) { return scanner::lower_case(text); }
 
-std::string upr(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
+std::string upr(std::string_view text) { return scanner::upper_case(text); }
 
 Sym* SymTab::add(std::string_view name, std::string_view oname, Kind kind) {
   Sym* s = chain_.add(name);

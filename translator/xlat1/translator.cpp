@@ -36,36 +36,21 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 // The position prefix: file and line, then up to 20 characters of the current token.
 std::string Translator::position() {
   std::string prefix;
-  const std::string& token = core.token_text;
-  if (core.line() > 0) {
-    int line = core.line();
-    if (token.empty() || token[0] == '\n') --line;
-    prefix = "file (" + core.file_name() + ") line " + std::to_string(line);
-  }
-  size_t n = 0;
-  while (n < token.size() && n < 20 && token[n] != '\n' && token[n] != '\0') ++n;
-  if (n > 0) {
+  if (core.line() > 0) prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
+  std::string near = core.near_text();
+  if (!near.empty()) {
     if (!prefix.empty()) prefix += ' ';
-    prefix += "near \"" + token.substr(0, n) + "\"";
+    prefix += "near \"" + near + "\"";
   }
   if (!prefix.empty()) prefix += ": ";
   return prefix;
 }
 
-static std::string vformat(const char* fmt, va_list ap) {
-  va_list copy;
-  va_copy(copy, ap);
-  int n = vsnprintf(nullptr, 0, fmt, copy);
-  va_end(copy);
-  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-  if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
-  return text;
-}
 
 void Translator::p1_message(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  std::string text = position() + vformat(fmt, ap);
+  std::string text = position() + scanner::format_text(fmt, ap);
   va_end(ap);
   fputs(text.c_str(), errors);
 }
@@ -73,7 +58,7 @@ void Translator::p1_message(const char* fmt, ...) {
 void Translator::p1_fatal(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  std::string text = "[fatal error] " + position() + vformat(fmt, ap) + "\n";
+  std::string text = "[fatal error] " + position() + scanner::format_text(fmt, ap) + "\n";
   va_end(ap);
   throw scanner::FatalError(text);
 }
