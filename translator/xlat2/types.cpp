@@ -166,6 +166,9 @@ void Translator::type_definition(Sym* name, Sym* type) {
   }
   if (name->kind == Kind::untyped) syms.del(name);
   decl.write(type);
+  // Declaration mode is on after every completed definition, so that a name declared next
+  // (the next type, or the first variable of a VAR section) is new even when it is known.
+  syms.declaring = true;
   for (auto it = forward_list_.begin(); it != forward_list_.end(); ++it) {
     if ((*it)->cname == type->cname) {
       syms.resolve(*it, type);
