@@ -1,0 +1,275 @@
+/* Run-time library of translated Turbo Pascal programs.
+ *
+ * Translated programs are old-style C (compiled with -std=gnu89 or later); every
+ * prototype below therefore takes the promoted types that such calls pass: a Pascal
+ * char arrives as an int, a real as a double, a string or character array as char *,
+ * and a VAR argument as a pointer.
+ *
+ * Strings are NUL-terminated char arrays one element longer than their declared
+ * length; element 0 is the first character.  The library does not know the declared
+ * length of a destination, so assignments truncate to 255 characters only.
+ */
+#ifndef TURBO_H
+#define TURBO_H
+
+/* A translated program's main body becomes XLT_program_main; the library's main runs it and
+   ends with status 0 (or halt's code), since an old-style main falls off its end without a
+   value.  Code that brings its own main defines XLT_KEEP_MAIN before including this header. */
+#ifndef XLT_KEEP_MAIN
+#define main XLT_program_main
+#endif
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define huge
+
+typedef int bool;
+typedef char *address;
+typedef char XLT_string_type[256];
+
+/* A set of 0..255, one bit per element. */
+typedef struct { unsigned char bits[32]; } TURBOSET;
+
+/* A Pascal file variable.  The standard files are bound to a C stream on first use. */
+typedef struct {
+  FILE *fp;          /* open stream, or NULL */
+  int std;           /* 0 ordinary file, 1 standard output, 2 standard input, 3 standard error */
+  int mode;          /* 0 closed, 1 reading, 2 writing, 3 both (typed files) */
+  long elsize;       /* element size; 1 means a text file */
+  int eof;           /* end of file has been seen */
+  int eoln;          /* positioned at an end of line */
+  char name[256];    /* name given by assign */
+} FILE_INFO;
+
+#define TRUE 1
+#define FALSE 0
+#define NIL 0
+#define SETEND (-1)
+#define SETTO (-2)
+#define MAXINT 32767
+#define XLT_PI 3.1415926535897932385
+
+enum { BW40, C40, BW80, C80 };
+enum { Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray, DarkGray, LightBlue,
+       LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White, Blink };
+enum { North = 0, East = 90, South = 180, West = 270 };
+
+/* A string value parameter arrives as a pointer to the caller's array.  At routine
+   entry STR_PASS_BY_VALUE copies it into a buffer of n chars on the routine's own
+   stack frame and re-points the parameter there, so changes stay local. */
+#define INIT_STR_PASS_BY_VALUE enum { XLT_str_value_copies }
+#define STR_PASS_BY_VALUE(s, n) ((s) = XLT_value_copy((char *)__builtin_alloca(n), (s), (n)))
+
+#define XLT_LENGTH(s) ((int)strlen(s))
+#define XLT_PRED(x) ((x) - 1)
+#define XLT_SUCC(x) ((x) + 1)
+#define XLT_PRED_BOOL(x) (!(x))
+#define XLT_ORD(x) ((int)(x))
+#define XLT_CHR(x) ((char)(x))
+#define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (long)(o))
+
+/* concat(a, b, ...) is written without a count; the string operator '+' is written
+   with the count first.  Both reach XLT_concat_list, told by its first argument
+   whether a count leads, and reading strings up to the null pointer added here. */
+#define XLT_FIRST_ARG_(x, ...) x
+#define XLTST_concat(...) \
+  XLT_concat_list(_Generic((XLT_FIRST_ARG_(__VA_ARGS__, 0)), int: 1, default: 0), __VA_ARGS__, (char *)0)
+
+extern int CFLAG, IFLAG;
+extern unsigned char XLT_port[65536];
+extern FILE_INFO XLT_CON, XLT_KBD, XLT_INPUT, XLT_OUTPUT, XLT_LST, XLT_AUX, XLT_USR;
+extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
+
+/* Defined by every translated program's main file. */
+extern int XLT_paramcount;
+extern char **XLT_paramstr;
+
+/* Helpers of the macros above. */
+char *XLT_value_copy(char *buf, const char *s, int n);
+char *XLT_concat_list(int counted, ...);
+
+/* Strings */
+void XLTA_str_assign(char *dst, const char *src);
+void XLTA_arr_assign(void *dst, const void *src, size_t n);
+void XLT_change_strlen(char *s, int len);
+char *XLTS_ch2str(int c);
+char XLTS_str2ch(const char *s);
+char *(XLTST_concat)(int n, ...);
+char *XLTST_copy(const char *s, int index, int count);
+int XLTST_pos(const char *sub, const char *s);
+void XLTST_delete(char *s, int index, int count);
+void XLTST_insert(const char *src, char *s, int index);
+void XLTST_I_val(const char *s, int *v, int *code);
+void XLTST_R_val(const char *s, double *v, int *code);
+
+/* Sets */
+TURBOSET XLTSOP_tsmake(int first, ...);
+bool XLTSOP_tsincl(int e, TURBOSET s);
+TURBOSET XLTSOP_tsunion(TURBOSET a, TURBOSET b);
+TURBOSET XLTSOP_tsdiff(TURBOSET a, TURBOSET b);
+TURBOSET XLTSOP_tsinter(TURBOSET a, TURBOSET b);
+bool XLTSOP_tseq(TURBOSET a, TURBOSET b);
+bool XLTSOP_tsnoteq(TURBOSET a, TURBOSET b);
+bool XLTSOP_tslesseq(TURBOSET a, TURBOSET b);
+bool XLTSOP_tsgrteq(TURBOSET a, TURBOSET b);
+/* Written as d = XLTSOP_tsassign(d, s): the value to store is s. */
+TURBOSET XLTSOP_tsassign(TURBOSET d, TURBOSET s);
+
+/* Files and text input/output */
+void XLTF_write(FILE_INFO *f, const char *format, int items, ...);
+void XLTF_read(FILE_INFO *f, const char *format, int items, ...);
+void XLTF_assign(FILE_INFO *f, const char *name);
+void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...);
+void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...);
+void XLTF_append(FILE_INFO *f, int flag, ...);
+void XLTF_close(FILE_INFO *f);
+void XLTF_flush(FILE_INFO *f);
+void XLTF_erase(FILE_INFO *f);
+void XLTF_rename(FILE_INFO *f, const char *name);
+void XLTF_seek(FILE_INFO *f, int n);
+void XLTF_longseek(FILE_INFO *f, double n);
+void XLTF_truncate(FILE_INFO *f);
+void XLTF_blockread(FILE_INFO *f, void *buf, int n, int flag, ...);
+void XLTF_blockwrite(FILE_INFO *f, void *buf, int n, int flag, ...);
+bool XLTF_eof(FILE_INFO *f);
+bool XLTF_eoln(FILE_INFO *f);
+bool XLTF_seekeof(FILE_INFO *f);
+bool XLTF_seekeoln(FILE_INFO *f);
+/* Eof, Eoln, SeekEof and SeekEoln without a file mean the standard input: the translator then
+   writes the call with an empty argument list ("XLTF_eof( )").  The list {0, arg} has one
+   element when the argument is missing and two when it is there. */
+FILE_INFO *XLTF_default_input(FILE_INFO *const *given, size_t count);
+#define XLT_FILE_OR_INPUT(...) \
+  XLTF_default_input((FILE_INFO *[]){0, __VA_ARGS__}, sizeof((FILE_INFO *[]){0, __VA_ARGS__}) / sizeof(FILE_INFO *))
+#define XLTF_eof(...) (XLTF_eof)(XLT_FILE_OR_INPUT(__VA_ARGS__))
+#define XLTF_eoln(...) (XLTF_eoln)(XLT_FILE_OR_INPUT(__VA_ARGS__))
+#define XLTF_seekeof(...) (XLTF_seekeof)(XLT_FILE_OR_INPUT(__VA_ARGS__))
+#define XLTF_seekeoln(...) (XLTF_seekeoln)(XLT_FILE_OR_INPUT(__VA_ARGS__))
+int XLTF_filepos(FILE_INFO *f);
+int XLTF_filesize(FILE_INFO *f);
+double XLTF_longfilepos(FILE_INFO *f);
+double XLTF_longfilesize(FILE_INFO *f);
+int XLTF_ioresult(void);
+void XLTF_chain(FILE_INFO *f);
+void XLTF_execute(FILE_INFO *f);
+
+/* Mathematics */
+int XLTM_I_abs(int x);
+double XLTM_R_abs(double x);
+int XLTM_I_sqr(int x);
+double XLTM_R_sqr(double x);
+int XLTM_I_random(int range);
+double XLTM_R_random(void);
+double XLTM_arctan(double x);
+double XLTM_cos(double x);
+double XLTM_exp(double x);
+double XLTM_frac(double x);
+double XLTM_int(double x);
+double XLTM_ln(double x);
+double XLTM_sin(double x);
+double XLTM_sqrt(double x);
+int XLTM_round(double x);
+int XLTM_trunc(double x);
+bool XLTM_odd(int x);
+int XLTM_hi(int x);
+int XLTM_lo(int x);
+void XLTM_randomize(void);
+
+/* Memory, addresses and DOS */
+void XLTR_getmem(void *p, int size);
+void XLTR_freemem(void *p, int size);
+int XLTR_memavail(void);
+int XLTR_maxavail(void);
+void UNSP_mark(void);
+void UNSP_release(void);
+address XLTH_ptr(int seg, int ofs);
+long XLT_ptol(const void *p);
+int XLTH_ofs(const void *p);
+int XLTH_seg(const void *p);
+int XLTH_cseg(void);
+int XLTH_dseg(void);
+int XLTH_sseg(void);
+void XLTH_msdos(void *regs);
+void XLTH_intr(int n, void *regs);
+
+/* Directories */
+void XLTD_mkdir(const char *s);
+void XLTD_chdir(const char *s);
+void XLTD_rmdir(const char *s);
+void XLTD_getdir(int drive, char *s);
+
+/* Miscellaneous */
+void XLT_setup_delay(void);
+void XLTV_delay(int ms);
+bool XLTV_keypressed(void);
+int XLTV_swap(int x);
+char XLTV_upcase(int c);
+void XLTV_fillchar(void *dst, int n, int value);
+void XLTV_move(const void *src, void *dst, int n);
+void XLTV_sound(int hz);
+void XLTV_nosound(void);
+
+/* Screen */
+void XLTSCR_clreol(void);
+void XLTSCR_clrscr(void);
+void XLTSCR_clrinit(void);
+void XLTSCR_clrexit(void);
+void XLTSCR_gotoxy(int x, int y);
+void XLTSCR_highvideo(void);
+void XLTSCR_normvideo(void);
+void XLTSCR_lowvideo(void);
+void XLTSCR_insline(void);
+void XLTSCR_delline(void);
+void XLTG_textmode(int flag, ...);
+void XLTG_textcolor(int c);
+void XLTG_textbackground(int c);
+void XLTG_window(int x1, int y1, int x2, int y2);
+int XLTG_wherex(void);
+int XLTG_wherey(void);
+
+/* Graphics and turtle graphics (not supported: each reports once and returns) */
+void XLTG_graphics(void);
+void XLTG_graphmode(void);
+void XLTG_graphcolormode(void);
+void XLTG_hires(void);
+void XLTG_hirescolor(int c);
+void XLTG_palette(int n);
+void XLTG_graphbackground(int c);
+void XLTG_graphwindow(int x1, int y1, int x2, int y2);
+void XLTG_plot(int x, int y, int c);
+void XLTG_draw(int x1, int y1, int x2, int y2, int c);
+void XLTG_colortable(int c1, int c2, int c3, int c4);
+void XLTG_arc(int x, int y, int angle, int radius, int c);
+void XLTG_circle(int x, int y, int radius, int c);
+void XLTG_getpic(void *buf, int x1, int y1, int x2, int y2);
+void XLTG_putpic(void *buf, int x, int y);
+int XLTG_getdotcolor(int x, int y);
+void XLTG_fillscreen(int c);
+void XLTG_fillshape(int x, int y, int fill, int border);
+void XLTG_fillpattern(int x1, int y1, int x2, int y2, int c);
+void XLTG_pattern(void *p);
+void XLTG_back(int d);
+void XLTG_clearscreen(void);
+void XLTG_forwd(int d);
+int XLTG_heading(void);
+void XLTG_hideturtle(void);
+void XLTG_home(void);
+void XLTG_nowrap(void);
+void XLTG_pendown(void);
+void XLTG_penup(void);
+void XLTG_setheading(int a);
+void XLTG_setpencolor(int c);
+void XLTG_setposition(int x, int y);
+void XLTG_showturtle(void);
+void XLTG_turnleft(int a);
+void XLTG_turnright(int a);
+void XLTG_turtledelay(int ms);
+void XLTG_turtlewindow(int x, int y, int w, int h);
+bool XLTG_turtlethere(void);
+void XLTG_wrap(void);
+int XLTG_xcor(void);
+int XLTG_ycor(void);
+
+#endif

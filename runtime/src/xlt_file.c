@@ -1,0 +1,528 @@
+/* Files and text input/output.
+ *
+ * The standard files are bound to C streams: CON and OUTPUT write to standard output,
+ * KBD and INPUT read standard input, and LST, AUX and USR (printer, serial port and
+ * user device) write to standard error.  A file whose element size is 1 (text, and
+ * file of char or byte) is treated as text; any other element size makes a typed
+ * file, whose items are read and written as raw elements.
+ *
+ * I/O errors follow the {$I} switch held in IFLAG: when it is set an error ends the
+ * program with "I/O error NN"; when it is clear the code is kept for ioresult.
+ */
+#include <errno.h>
+#include <math.h>
+#include <stdarg.h>
+#include <unistd.h>
+
+#include "xlt_local.h"
+
+/* Turbo Pascal's I/O error numbers. */
+enum {
+  IO_NOT_FOUND = 0x01,
+  IO_NOT_INPUT = 0x02,
+  IO_NOT_OUTPUT = 0x03,
+  IO_NOT_OPEN = 0x04,
+  IO_BAD_NUMBER = 0x10,
+  IO_SEEK_PAST_END = 0x91,
+  IO_UNEXPECTED_EOF = 0x99,
+  IO_CANNOT_CREATE = 0xF1,
+  IO_CANNOT_RENAME = 0xF2
+};
+
+int CFLAG = TRUE, IFLAG = TRUE;
+int xlt_io_status;
+
+#define STD_FILE(kind, mode) {NULL, (kind), (mode), 1, 0, 0, ""}
+FILE_INFO XLT_CON = STD_FILE(1, 2), XLT_OUTPUT = STD_FILE(1, 2);
+FILE_INFO XLT_KBD = STD_FILE(2, 1), XLT_INPUT = STD_FILE(2, 1);
+FILE_INFO XLT_LST = STD_FILE(3, 2), XLT_AUX = STD_FILE(3, 2), XLT_USR = STD_FILE(3, 2);
+
+static void io_error(int code) {
+  if (IFLAG) {
+    fflush(stdout);
+    fprintf(stderr, "I/O error %02X\nProgram aborted\n", code);
+    exit(1);
+  }
+  if (xlt_io_status == 0) xlt_io_status = code;
+}
+
+int XLTF_ioresult(void) {
+  int r = xlt_io_status;
+  xlt_io_status = 0;
+  return r;
+}
+
+/* The stream of f, binding a standard file on first use; NULL when f is not open. */
+static FILE *stream(FILE_INFO *f) {
+  if (!f->fp && f->std) f->fp = f->std == 1 ? stdout : f->std == 2 ? stdin : stderr;
+  return f->fp;
+}
+
+static int is_text(const FILE_INFO *f) { return f->elsize <= 1; }
+
+static FILE *for_output(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  if (!fp) io_error(IO_NOT_OPEN);
+  else if (f->mode == 1) {
+    io_error(IO_NOT_OUTPUT);
+    return NULL;
+  }
+  return fp;
+}
+
+static FILE *for_input(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  if (!fp) io_error(IO_NOT_OPEN);
+  else if (f->mode == 2) {
+    io_error(IO_NOT_INPUT);
+    return NULL;
+  }
+  return fp;
+}
+
+static void pad(FILE *fp, int n) {
+  while (n-- > 0) putc(' ', fp);
+}
+
+/* A real in Turbo Pascal's floating-point form: a blank or minus sign, one digit,
+   the point, `digits` digits, and an exponent of at least two digits with its sign. */
+static void put_real(FILE *fp, double x, int width, int digits) {
+  char buf[64];
+  int len;
+  if (digits < 1) digits = 1;
+  if (digits > 10) digits = 10;
+  len = snprintf(buf, sizeof buf, "%c%.*E", signbit(x) && x != 0 ? '-' : ' ', digits, fabs(x));
+  pad(fp, width - len);
+  fputs(buf, fp);
+}
+
+/* One conversion of a format string: "%", a width and any precisions ("*" or digits),
+   then the letters d, c, s, lf, le or ?. */
+typedef struct {
+  int width, has_width;
+  int prec, has_prec;
+  int stars[3];      /* which fields were "*": width, then up to two precisions */
+  int nprec;
+  char conv;         /* 'd', 'c', 's', 'f' (fixed real), 'e' (floating real), '?' */
+} spec_t;
+
+static const char *parse_spec(const char *p, spec_t *s, va_list *ap) {
+  int field = 0;
+  memset(s, 0, sizeof *s);
+  for (;;) {
+    if (*p == '*') {
+      s->stars[field] = 1;
+      ++p;
+    } else if (*p >= '0' && *p <= '9') {
+      int n = 0;
+      while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+      if (field == 0) s->width = n, s->has_width = 1;
+      else if (field == 1) s->prec = n, s->has_prec = 1;
+    }
+    if (*p != '.' || field == 2) break;
+    ++p;
+    ++field;
+  }
+  s->nprec = field;
+  if (*p == 'l') ++p;
+  s->conv = *p ? *p++ : '?';
+  if (s->conv == 'f' || s->conv == 'e') {
+  } else if (s->conv != 'd' && s->conv != 'c' && s->conv != 's') {
+    s->conv = '?';
+  }
+  /* Consume the "*" arguments.  A character array gets a trailing ".*" whose
+     argument (its size) is written only when the item has no width of its own. */
+  {
+    int i;
+    int array_star = s->conv == 's' && field > 0 && s->stars[field];
+    int own_width = s->stars[0] || s->has_width;
+    for (i = 0; i <= field; ++i) {
+      int v;
+      if (!s->stars[i] || (array_star && i == field && own_width)) continue;
+      v = va_arg(*ap, int);
+      if (i == 0) s->width = v, s->has_width = 1;
+      else s->prec = v, s->has_prec = 1;
+    }
+    if (array_star && own_width) s->has_prec = 0;
+  }
+  return p;
+}
+
+/* Writes raw element bytes of a typed file. */
+static void put_element(FILE_INFO *f, FILE *fp, const void *p, size_t n) {
+  char zero[64] = {0};
+  size_t want = (size_t)f->elsize;
+  if (n > want) n = want;
+  fwrite(p, 1, n, fp);
+  for (want -= n; want > 0; want -= want > sizeof zero ? sizeof zero : want)
+    fwrite(zero, 1, want > sizeof zero ? sizeof zero : want, fp);
+}
+
+void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
+  FILE *fp = for_output(f);
+  va_list ap;
+  const char *p;
+  (void)items;
+  if (!fp) return;
+  va_start(ap, items);
+  for (p = format; *p;) {
+    spec_t s;
+    if (*p != '%') {
+      if (is_text(f)) putc(*p, fp);
+      ++p;
+      continue;
+    }
+    p = parse_spec(p + 1, &s, &ap);
+    if (!is_text(f)) {
+      if (s.conv == 'd') {
+        int v = va_arg(ap, int);
+        put_element(f, fp, &v, sizeof v);
+      } else if (s.conv == 'c') {
+        char c = (char)va_arg(ap, int);
+        put_element(f, fp, &c, 1);
+      } else if (s.conv == 'f' || s.conv == 'e') {
+        double d = va_arg(ap, double);
+        put_element(f, fp, &d, sizeof d);
+      } else {
+        put_element(f, fp, va_arg(ap, void *), (size_t)f->elsize);
+      }
+      continue;
+    }
+    switch (s.conv) {
+      case 'd':
+        fprintf(fp, "%*d", s.width, va_arg(ap, int));
+        break;
+      case 'c':
+        fprintf(fp, "%*c", s.width, va_arg(ap, int));
+        break;
+      case 's': {
+        const char *str = va_arg(ap, const char *);
+        if (s.has_prec) fprintf(fp, "%*.*s", s.width, s.prec, str);
+        else fprintf(fp, "%*s", s.width, str);
+        break;
+      }
+      case 'f': {
+        double d = va_arg(ap, double);
+        if (s.has_prec) fprintf(fp, "%*.*f", s.width, s.prec, d);
+        else put_real(fp, d, s.width, 10);
+        break;
+      }
+      case 'e': {
+        double d = va_arg(ap, double);
+        /* Without a width of its own (the "%18.10le" default) a real takes 17 places;
+           with one it gets as many digits as fit, from 1 to 10. */
+        if (s.stars[0]) put_real(fp, d, s.width, s.width - 7);
+        else put_real(fp, d, 0, 10);
+        break;
+      }
+      default:
+        /* Sets and arrays other than of characters cannot be written in Turbo
+           Pascal; the item is skipped, keeping only its width. */
+        (void)va_arg(ap, void *);
+        pad(fp, s.width);
+        break;
+    }
+  }
+  va_end(ap);
+  if (fp == stdout || fp == stderr) fflush(fp);
+}
+
+static int peek(FILE *fp) {
+  int c = getc(fp);
+  if (c != EOF) ungetc(c, fp);
+  return c;
+}
+
+/* Skips blanks, tabs and line ends before a number. */
+static void skip_space(FILE *fp) {
+  int c;
+  while ((c = getc(fp)) == ' ' || c == '\t' || c == '\n' || c == '\r') {
+  }
+  if (c != EOF) ungetc(c, fp);
+}
+
+/* Reads the rest of the line, at most max characters, leaving the line end unread. */
+static void read_line_part(FILE *fp, char *dst, int max, int terminate) {
+  int n = 0, c;
+  while (n < max && (c = getc(fp)) != EOF) {
+    if (c == '\n' || c == '\r') {
+      ungetc(c, fp);
+      break;
+    }
+    dst[n++] = (char)c;
+  }
+  if (terminate) dst[n] = '\0';
+  else memset(dst + n, ' ', (size_t)(max - n));
+}
+
+void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
+  FILE *fp = for_input(f);
+  va_list ap;
+  const char *p;
+  (void)items;
+  if (!fp) return;
+  va_start(ap, items);
+  for (p = format; *p;) {
+    spec_t s;
+    if (*p == '\n') {
+      /* readln: the rest of the line and its end. */
+      int c;
+      while ((c = getc(fp)) != EOF && c != '\n') {
+      }
+      ++p;
+      continue;
+    }
+    if (*p != '%') {
+      ++p;
+      continue;
+    }
+    p = parse_spec(p + 1, &s, &ap);
+    if (!is_text(f)) {
+      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) != (size_t)f->elsize)
+        io_error(IO_UNEXPECTED_EOF);
+      continue;
+    }
+    switch (s.conv) {
+      case 'd': {
+        int *v = va_arg(ap, int *);
+        skip_space(fp);
+        if (peek(fp) == EOF) *v = 0;
+        else if (fscanf(fp, "%d", v) != 1) io_error(IO_BAD_NUMBER);
+        break;
+      }
+      case 'f':
+      case 'e': {
+        double *v = va_arg(ap, double *);
+        skip_space(fp);
+        if (peek(fp) == EOF) *v = 0;
+        else if (fscanf(fp, "%lf", v) != 1) io_error(IO_BAD_NUMBER);
+        break;
+      }
+      case 'c': {
+        char *v = va_arg(ap, char *);
+        int c = getc(fp);
+        /* At the end of the file a character read gives Ctrl-Z, as in Turbo Pascal. */
+        *v = c == EOF ? '\032' : (char)c;
+        break;
+      }
+      case 's': {
+        char *v = va_arg(ap, char *);
+        if (s.has_prec) read_line_part(fp, v, s.prec, 0);
+        else read_line_part(fp, v, XLT_MAXSTR, 1);
+        break;
+      }
+      default:
+        (void)va_arg(ap, void *);
+        break;
+    }
+  }
+  va_end(ap);
+}
+
+void XLTF_assign(FILE_INFO *f, const char *name) {
+  memset(f, 0, sizeof *f);
+  snprintf(f->name, sizeof f->name, "%s", name);
+  f->elsize = 1;
+}
+
+/* Opens f in C mode cmode; an empty name or a device name binds a standard stream. */
+static void open_file(FILE_INFO *f, long elsize, const char *cmode, int mode, int error) {
+  if (f->fp && !f->std) fclose(f->fp);
+  f->fp = NULL;
+  f->std = 0;
+  f->elsize = elsize > 0 ? elsize : 1;
+  f->eof = f->eoln = 0;
+  f->mode = 0;
+  if (f->name[0] == '\0' || !strcmp(f->name, "CON:") || !strcmp(f->name, "TRM:") ||
+      !strcmp(f->name, "KBD:") || !strcmp(f->name, "con:") || !strcmp(f->name, "kbd:"))
+    f->std = mode == 1 ? 2 : 1;
+  else if (!strcmp(f->name, "LST:") || !strcmp(f->name, "AUX:") || !strcmp(f->name, "USR:"))
+    f->std = 3;
+  if (f->std) {
+    f->mode = mode;
+    return;
+  }
+  f->fp = fopen(f->name, cmode);
+  if (!f->fp) {
+    io_error(error);
+    return;
+  }
+  f->mode = mode;
+}
+
+/* reset(f) and rewrite(f) arrive with the element size, a flag, and the record size
+   of untyped files when the flag is set (which is then the element size). */
+void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
+  if (flag) {
+    va_list ap;
+    va_start(ap, flag);
+    elsize = va_arg(ap, int);
+    va_end(ap);
+  }
+  /* A typed file may be written after a reset as well. */
+  open_file(f, elsize, elsize > 1 ? "r+b" : "rb", elsize > 1 ? 3 : 1, IO_NOT_FOUND);
+}
+
+void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
+  if (flag) {
+    va_list ap;
+    va_start(ap, flag);
+    elsize = va_arg(ap, int);
+    va_end(ap);
+  }
+  open_file(f, elsize, elsize > 1 ? "w+b" : "wb", elsize > 1 ? 3 : 2, IO_CANNOT_CREATE);
+}
+
+void XLTF_append(FILE_INFO *f, int flag, ...) {
+  (void)flag;
+  open_file(f, 1, "ab", 2, IO_NOT_FOUND);
+}
+
+void XLTF_close(FILE_INFO *f) {
+  if (f->fp && !f->std) fclose(f->fp);
+  else if (f->fp) fflush(f->fp);
+  if (!f->std) f->fp = NULL;
+  f->mode = 0;
+}
+
+void XLTF_flush(FILE_INFO *f) {
+  if (stream(f)) fflush(f->fp);
+}
+
+void XLTF_erase(FILE_INFO *f) {
+  if (remove(f->name) != 0) io_error(IO_NOT_FOUND);
+}
+
+void XLTF_rename(FILE_INFO *f, const char *name) {
+  if (rename(f->name, name) != 0) io_error(IO_CANNOT_RENAME);
+  else snprintf(f->name, sizeof f->name, "%s", name);
+}
+
+static long file_size_bytes(FILE *fp) {
+  long here = ftell(fp), size;
+  fseek(fp, 0, SEEK_END);
+  size = ftell(fp);
+  fseek(fp, here, SEEK_SET);
+  return size;
+}
+
+void XLTF_seek(FILE_INFO *f, int n) { XLTF_longseek(f, n); }
+
+void XLTF_longseek(FILE_INFO *f, double n) {
+  FILE *fp = stream(f);
+  if (!fp || f->std) {
+    io_error(IO_NOT_OPEN);
+    return;
+  }
+  if (n < 0 || (long)n * f->elsize > file_size_bytes(fp)) {
+    io_error(IO_SEEK_PAST_END);
+    return;
+  }
+  fseek(fp, (long)n * f->elsize, SEEK_SET);
+}
+
+void XLTF_truncate(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  if (!fp || f->std) {
+    io_error(IO_NOT_OPEN);
+    return;
+  }
+  fflush(fp);
+  if (ftruncate(fileno(fp), ftell(fp)) != 0) io_error(IO_NOT_OUTPUT);
+}
+
+int XLTF_filepos(FILE_INFO *f) { return (int)XLTF_longfilepos(f); }
+
+int XLTF_filesize(FILE_INFO *f) { return (int)XLTF_longfilesize(f); }
+
+double XLTF_longfilepos(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  if (!fp || f->std) return 0;
+  return (double)(ftell(fp) / f->elsize);
+}
+
+double XLTF_longfilesize(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  if (!fp || f->std) return 0;
+  return (double)(file_size_bytes(fp) / f->elsize);
+}
+
+/* blockread/blockwrite move n records of 128 bytes; the flag announces the address
+   of a variable that receives the number of records actually moved. */
+static void block_io(FILE_INFO *f, void *buf, int n, int flag, va_list ap, int writing) {
+  FILE *fp = stream(f);
+  size_t done = 0;
+  int *result = flag ? va_arg(ap, int *) : NULL;
+  if (!fp) io_error(IO_NOT_OPEN);
+  else if (n > 0) {
+    done = writing ? fwrite(buf, 128, (size_t)n, fp) : fread(buf, 128, (size_t)n, fp);
+    if (!result && done < (size_t)n) io_error(writing ? IO_NOT_OUTPUT : IO_UNEXPECTED_EOF);
+  }
+  if (result) *result = (int)done;
+}
+
+void XLTF_blockread(FILE_INFO *f, void *buf, int n, int flag, ...) {
+  va_list ap;
+  va_start(ap, flag);
+  block_io(f, buf, n, flag, ap, 0);
+  va_end(ap);
+}
+
+void XLTF_blockwrite(FILE_INFO *f, void *buf, int n, int flag, ...) {
+  va_list ap;
+  va_start(ap, flag);
+  block_io(f, buf, n, flag, ap, 1);
+  va_end(ap);
+}
+
+bool (XLTF_eof)(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  int c;
+  if (!fp) {
+    io_error(IO_NOT_OPEN);
+    return TRUE;
+  }
+  if (f->mode == 2) return TRUE;
+  c = peek(fp);
+  return c == EOF || (is_text(f) && c == '\032');
+}
+
+bool (XLTF_eoln)(FILE_INFO *f) {
+  FILE *fp = stream(f);
+  int c;
+  if (!fp) return TRUE;
+  c = peek(fp);
+  return c == EOF || c == '\n' || c == '\r' || c == '\032';
+}
+
+static void skip_blanks(FILE *fp, int lines) {
+  int c;
+  while ((c = getc(fp)) == ' ' || c == '\t' || (lines && (c == '\n' || c == '\r'))) {
+  }
+  if (c != EOF) ungetc(c, fp);
+}
+
+bool (XLTF_seekeof)(FILE_INFO *f) {
+  if (stream(f)) skip_blanks(f->fp, 1);
+  return XLTF_eof(f);
+}
+
+bool (XLTF_seekeoln)(FILE_INFO *f) {
+  if (stream(f)) skip_blanks(f->fp, 0);
+  return XLTF_eoln(f);
+}
+
+void XLTF_chain(FILE_INFO *f) {
+  (void)f;
+  XLT_UNSUPPORTED("chain");
+}
+
+void XLTF_execute(FILE_INFO *f) {
+  (void)f;
+  XLT_UNSUPPORTED("execute");
+}
+
+/* The file of an Eof or Eoln call: the one given, else the standard input. */
+FILE_INFO *XLTF_default_input(FILE_INFO *const *given, size_t count) {
+  return count > 1 && given[1] ? given[1] : &XLT_INPUT;
+}

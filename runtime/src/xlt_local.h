@@ -1,0 +1,23 @@
+/* Declarations shared by the library's own source files. */
+#ifndef XLT_LOCAL_H
+#define XLT_LOCAL_H
+#include "turbo.h"
+
+#define XLT_MAXSTR 255
+
+/* One of a ring of string buffers, so that results of nested calls stay valid. */
+char *xlt_temp_string(void);
+
+/* Reports once on standard error that a routine is not supported. */
+#define XLT_UNSUPPORTED(name)                                                   \
+  do {                                                                          \
+    static int reported_;                                                       \
+    if (!reported_) {                                                           \
+      reported_ = 1;                                                            \
+      fprintf(stderr, "%s: not supported by this run-time library\n", (name));  \
+    }                                                                           \
+  } while (0)
+
+/* Result of the last file operation, returned and cleared by XLTF_ioresult. */
+extern int xlt_io_status;
+#endif

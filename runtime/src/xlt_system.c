@@ -1,0 +1,219 @@
+/* Memory, directories, the keyboard, the screen and the routines without a
+   counterpart here (graphics, turtle graphics, sound, DOS calls), which report once
+   on standard error that they are not supported and return. */
+#include <ctype.h>
+#include <time.h>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <sys/select.h>
+
+#include "xlt_local.h"
+
+unsigned char XLT_port[65536];
+int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
+
+/* Memory */
+void XLTR_getmem(void *p, int size) { *(void **)p = malloc(size > 0 ? (size_t)size : 1); }
+
+void XLTR_freemem(void *p, int size) {
+  (void)size;
+  free(*(void **)p);
+  *(void **)p = NULL;
+}
+
+/* The heap is not limited: both report the largest Turbo Pascal integer. */
+int XLTR_memavail(void) { return MAXINT; }
+int XLTR_maxavail(void) { return MAXINT; }
+
+void UNSP_mark(void) { XLT_UNSUPPORTED("mark"); }
+void UNSP_release(void) { XLT_UNSUPPORTED("release"); }
+
+/* Absolute addresses: memory is flat, so segment:offset becomes segment * 16 + offset. */
+address XLTH_ptr(int seg, int ofs) { return (address)(size_t)XLT_LONG_PTR(seg, ofs); }
+long XLT_ptol(const void *p) { return (long)(size_t)p; }
+int XLTH_ofs(const void *p) { return (int)((size_t)p & 0xF); }
+int XLTH_seg(const void *p) { return (int)(((size_t)p >> 4) & 0xFFFF); }
+int XLTH_cseg(void) { return 0; }
+int XLTH_dseg(void) { return 0; }
+int XLTH_sseg(void) { return 0; }
+
+void XLTH_msdos(void *regs) {
+  (void)regs;
+  XLT_UNSUPPORTED("msdos");
+}
+
+void XLTH_intr(int n, void *regs) {
+  (void)n;
+  (void)regs;
+  XLT_UNSUPPORTED("intr");
+}
+
+/* Directories */
+void XLTD_mkdir(const char *s) {
+  if (mkdir(s, 0777) != 0) xlt_io_status = 0xF1;
+}
+
+void XLTD_chdir(const char *s) {
+  if (chdir(s) != 0) xlt_io_status = 0x01;
+}
+
+void XLTD_rmdir(const char *s) {
+  if (rmdir(s) != 0) xlt_io_status = 0x01;
+}
+
+void XLTD_getdir(int drive, char *s) {
+  char buf[4096];
+  (void)drive;
+  XLTA_str_assign(s, getcwd(buf, sizeof buf) ? buf : "");
+}
+
+/* Miscellaneous */
+void XLT_setup_delay(void) {}
+
+void XLTV_delay(int ms) {
+  struct timespec t;
+  if (ms <= 0) return;
+  t.tv_sec = ms / 1000;
+  t.tv_nsec = (long)(ms % 1000) * 1000000L;
+  nanosleep(&t, NULL);
+}
+
+/* A key is waiting only when standard input is a terminal with input ready. */
+bool XLTV_keypressed(void) {
+  fd_set in;
+  struct timeval now = {0, 0};
+  if (!isatty(0)) return FALSE;
+  FD_ZERO(&in);
+  FD_SET(0, &in);
+  return select(1, &in, NULL, NULL, &now) > 0;
+}
+
+char XLTV_upcase(int c) { return (char)(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+void XLTV_fillchar(void *dst, int n, int value) {
+  if (n > 0) memset(dst, value, (size_t)n);
+}
+
+void XLTV_move(const void *src, void *dst, int n) {
+  if (n > 0) memmove(dst, src, (size_t)n);
+}
+
+void XLTV_sound(int hz) {
+  (void)hz;
+  XLT_UNSUPPORTED("sound");
+}
+
+void XLTV_nosound(void) {}
+
+/* Screen: ANSI sequences, written only when standard output is a terminal. */
+static int screen(const char *seq) {
+  if (!isatty(1)) return 0;
+  fputs(seq, stdout);
+  fflush(stdout);
+  return 1;
+}
+
+void XLTSCR_clreol(void) { screen("\033[K"); }
+void XLTSCR_clrscr(void) { screen("\033[2J\033[H"); }
+void XLTSCR_clrinit(void) {}
+void XLTSCR_clrexit(void) { screen("\033[0m"); }
+
+void XLTSCR_gotoxy(int x, int y) {
+  char seq[32];
+  snprintf(seq, sizeof seq, "\033[%d;%dH", y, x);
+  screen(seq);
+}
+
+void XLTSCR_highvideo(void) { screen("\033[1m"); }
+void XLTSCR_normvideo(void) { screen("\033[0m"); }
+void XLTSCR_lowvideo(void) { screen("\033[2m"); }
+void XLTSCR_insline(void) { screen("\033[L"); }
+void XLTSCR_delline(void) { screen("\033[M"); }
+
+void XLTG_textmode(int flag, ...) { (void)flag; screen("\033[0m\033[2J\033[H"); }
+
+/* Turbo Pascal's colour numbers in ANSI order. */
+static const int ansi_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void XLTG_textcolor(int c) {
+  char seq[32];
+  snprintf(seq, sizeof seq, "\033[%d;%dm%s", (c & 8) ? 1 : 22, 30 + ansi_colour[c & 7],
+           (c & 16) ? "\033[5m" : "");
+  screen(seq);
+}
+
+void XLTG_textbackground(int c) {
+  char seq[16];
+  snprintf(seq, sizeof seq, "\033[%dm", 40 + ansi_colour[c & 7]);
+  screen(seq);
+}
+
+void XLTG_window(int x1, int y1, int x2, int y2) {
+  (void)x1, (void)y1, (void)x2, (void)y2;
+  XLT_UNSUPPORTED("window");
+}
+
+/* The cursor position is not tracked. */
+int XLTG_wherex(void) { XLT_UNSUPPORTED("wherex"); return 1; }
+int XLTG_wherey(void) { XLT_UNSUPPORTED("wherey"); return 1; }
+
+/* Graphics and turtle graphics */
+#define NO_ARGS_STUB(fn, name) \
+  void fn(void) { XLT_UNSUPPORTED(name); }
+NO_ARGS_STUB(XLTG_graphics, "graphics")
+NO_ARGS_STUB(XLTG_graphmode, "graphmode")
+NO_ARGS_STUB(XLTG_graphcolormode, "graphcolormode")
+NO_ARGS_STUB(XLTG_hires, "hires")
+NO_ARGS_STUB(XLTG_clearscreen, "clearscreen")
+NO_ARGS_STUB(XLTG_hideturtle, "hideturtle")
+NO_ARGS_STUB(XLTG_home, "home")
+NO_ARGS_STUB(XLTG_nowrap, "nowrap")
+NO_ARGS_STUB(XLTG_pendown, "pendown")
+NO_ARGS_STUB(XLTG_penup, "penup")
+NO_ARGS_STUB(XLTG_showturtle, "showturtle")
+NO_ARGS_STUB(XLTG_wrap, "wrap")
+
+#define INT1_STUB(fn, name) \
+  void fn(int a) { (void)a; XLT_UNSUPPORTED(name); }
+INT1_STUB(XLTG_hirescolor, "hirescolor")
+INT1_STUB(XLTG_palette, "palette")
+INT1_STUB(XLTG_graphbackground, "graphbackground")
+INT1_STUB(XLTG_fillscreen, "fillscreen")
+INT1_STUB(XLTG_back, "back")
+INT1_STUB(XLTG_forwd, "forwd")
+INT1_STUB(XLTG_setheading, "setheading")
+INT1_STUB(XLTG_setpencolor, "setpencolor")
+INT1_STUB(XLTG_turnleft, "turnleft")
+INT1_STUB(XLTG_turnright, "turnright")
+INT1_STUB(XLTG_turtledelay, "turtledelay")
+
+#define INT4_STUB(fn, name) \
+  void fn(int a, int b, int c, int d) { (void)a, (void)b, (void)c, (void)d; XLT_UNSUPPORTED(name); }
+INT4_STUB(XLTG_graphwindow, "graphwindow")
+INT4_STUB(XLTG_colortable, "colortable")
+INT4_STUB(XLTG_circle, "circle")
+INT4_STUB(XLTG_fillshape, "fillshape")
+INT4_STUB(XLTG_turtlewindow, "turtlewindow")
+
+#define INT5_STUB(fn, name)                                      \
+  void fn(int a, int b, int c, int d, int e) {                   \
+    (void)a, (void)b, (void)c, (void)d, (void)e;                 \
+    XLT_UNSUPPORTED(name);                                       \
+  }
+INT5_STUB(XLTG_draw, "draw")
+INT5_STUB(XLTG_arc, "arc")
+INT5_STUB(XLTG_fillpattern, "fillpattern")
+
+void XLTG_plot(int x, int y, int c) { (void)x, (void)y, (void)c; XLT_UNSUPPORTED("plot"); }
+void XLTG_setposition(int x, int y) { (void)x, (void)y; XLT_UNSUPPORTED("setposition"); }
+void XLTG_getpic(void *buf, int x1, int y1, int x2, int y2) {
+  (void)buf, (void)x1, (void)y1, (void)x2, (void)y2;
+  XLT_UNSUPPORTED("getpic");
+}
+void XLTG_putpic(void *buf, int x, int y) { (void)buf, (void)x, (void)y; XLT_UNSUPPORTED("putpic"); }
+void XLTG_pattern(void *p) { (void)p; XLT_UNSUPPORTED("pattern"); }
+int XLTG_getdotcolor(int x, int y) { (void)x, (void)y; XLT_UNSUPPORTED("getdotcolor"); return 0; }
+int XLTG_heading(void) { XLT_UNSUPPORTED("heading"); return 0; }
+bool XLTG_turtlethere(void) { XLT_UNSUPPORTED("turtlethere"); return FALSE; }
+int XLTG_xcor(void) { XLT_UNSUPPORTED("xcor"); return 0; }
+int XLTG_ycor(void) { XLT_UNSUPPORTED("ycor"); return 0; }

@@ -1,0 +1,243 @@
+/* Behaviour of the run-time library: strings, sets, write formats, val, mathematics
+   and typed files, each checked against the exact Turbo Pascal result. */
+#define XLT_KEEP_MAIN /* this test has its own main */
+#include <turbo.h>
+
+int XLT_paramcount;
+char **XLT_paramstr;
+
+static int failures;
+
+static void check_str(const char *what, const char *got, const char *want) {
+  if (strcmp(got, want) != 0) {
+    ++failures;
+    printf("FAIL %s: got [%s], want [%s]\n", what, got, want);
+  }
+}
+
+static void check_int(const char *what, long got, long want) {
+  if (got != want) {
+    ++failures;
+    printf("FAIL %s: got %ld, want %ld\n", what, got, want);
+  }
+}
+
+static FILE_INFO out;
+static char written[512];
+
+/* What one write call puts into a text file. */
+static const char *text_of_last_write(void) {
+  FILE *fp;
+  size_t n;
+  XLTF_close(&out);
+  fp = fopen("runtime_behaviour.txt", "rb");
+  n = fp ? fread(written, 1, sizeof written - 1, fp) : 0;
+  written[n] = '\0';
+  if (fp) fclose(fp);
+  return written;
+}
+
+#define WRITE_CASE(want, ...)                     \
+  do {                                            \
+    XLTF_rewrite(&out, sizeof(char), 0, 0L);      \
+    XLTF_write(&out, __VA_ARGS__);                \
+    check_str(#__VA_ARGS__, text_of_last_write(), want); \
+  } while (0)
+
+static void strings(void) {
+  char s[256], t[21];
+  XLTA_str_assign(s, "Turbo");
+  check_str("concat counted", XLTST_concat(3, s, XLTS_ch2str(' '), "Pascal"), "Turbo Pascal");
+  check_str("concat builtin", XLTST_concat("all ", s), "all Turbo");
+  check_str("nested ch2str", XLTST_concat(2, XLTS_ch2str('a'), XLTS_ch2str('b')), "ab");
+  {
+    static const struct { const char *s; int index, count; const char *want; } copies[] = {
+        {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 7, 1, ""},
+        {"abcdef", 0, 2, ""},    {"abcdef", 1, 0, ""},
+    };
+    size_t i;
+    for (i = 0; i < sizeof copies / sizeof copies[0]; ++i)
+      check_str("copy", XLTST_copy(copies[i].s, copies[i].index, copies[i].count), copies[i].want);
+  }
+  {
+    static const struct { const char *sub, *s; int want; } poss[] = {
+        {"cd", "abcdcd", 3}, {"x", "abc", 0}, {"", "abc", 0}, {"abc", "abc", 1},
+    };
+    size_t i;
+    for (i = 0; i < sizeof poss / sizeof poss[0]; ++i)
+      check_int("pos", XLTST_pos(poss[i].sub, poss[i].s), poss[i].want);
+  }
+  strcpy(s, "abcdef");
+  XLTST_delete(s, 2, 3);
+  check_str("delete", s, "aef");
+  XLTST_delete(s, 3, 50);
+  check_str("delete past end", s, "ae");
+  XLTST_insert("XY", s, 2);
+  check_str("insert", s, "aXYe");
+  XLTST_insert("!", s, 99);
+  check_str("insert past end", s, "aXYe!");
+  memset(s, 'x', 255);
+  s[255] = '\0';
+  XLTA_str_assign(s, XLTST_concat(2, s, "more"));
+  check_int("assign truncates to 255", (long)strlen(s), 255);
+  strcpy(t, "ab");
+  XLT_change_strlen(t, 4);
+  check_str("longer length pads", t, "ab  ");
+  XLT_change_strlen(t, 1);
+  check_str("shorter length cuts", t, "a");
+  check_int("str2ch", XLTS_str2ch("q"), 'q');
+  {
+    static const struct { const char *s; int v, code; } vals[] = {
+        {"123", 123, 0}, {"-45", -45, 0}, {"$1F", 31, 0}, {"12x", -1, 3}, {"", -1, 1}, {" 7", 7, 0},
+    };
+    size_t i;
+    for (i = 0; i < sizeof vals / sizeof vals[0]; ++i) {
+      int v = -1, code = -1;
+      XLTST_I_val(vals[i].s, &v, &code);
+      check_int(vals[i].s, v, vals[i].v);
+      check_int(vals[i].s, code, vals[i].code);
+    }
+  }
+  {
+    double r = 0;
+    int code = -1;
+    XLTST_R_val("2.5E2", &r, &code);
+    check_int("real val", (long)r, 250);
+    check_int("real val code", code, 0);
+    XLTST_R_val("1.5.", &r, &code);
+    check_int("bad real val code", code, 4);
+  }
+}
+
+static void sets(void) {
+  TURBOSET a, b, e;
+  a = XLTSOP_tsassign(a, XLTSOP_tsmake('a', SETTO, 'f', 'x', SETEND));
+  b = XLTSOP_tsassign(b, XLTSOP_tsmake('a', 'e', SETTO, 'g', SETEND));
+  e = XLTSOP_tsassign(e, XLTSOP_tsmake(SETEND));
+  {
+    static const struct { int e; bool in; } members[] = {
+        {'a', TRUE}, {'c', TRUE}, {'f', TRUE}, {'g', FALSE}, {'x', TRUE}, {'y', FALSE}, {300, FALSE}, {-1, FALSE},
+    };
+    size_t i;
+    for (i = 0; i < sizeof members / sizeof members[0]; ++i)
+      check_int("in", XLTSOP_tsincl(members[i].e, a), members[i].in);
+  }
+  check_int("empty", XLTSOP_tsincl(0, e), FALSE);
+  check_int("union", XLTSOP_tseq(XLTSOP_tsunion(a, b), XLTSOP_tsmake('a', SETTO, 'g', 'x', SETEND)), TRUE);
+  check_int("diff", XLTSOP_tseq(XLTSOP_tsdiff(a, b), XLTSOP_tsmake('b', 'c', 'd', 'x', SETEND)), TRUE);
+  check_int("inter", XLTSOP_tseq(XLTSOP_tsinter(a, b), XLTSOP_tsmake('a', 'e', 'f', SETEND)), TRUE);
+  check_int("noteq", XLTSOP_tsnoteq(a, b), TRUE);
+  check_int("lesseq", XLTSOP_tslesseq(XLTSOP_tsmake('b', SETEND), a), TRUE);
+  check_int("not lesseq", XLTSOP_tslesseq(b, a), FALSE);
+  check_int("grteq", XLTSOP_tsgrteq(a, e), TRUE);
+  check_int("set range to 255", XLTSOP_tsincl(255, XLTSOP_tsmake(250, SETTO, 255, SETEND)), TRUE);
+}
+
+static void writes(void) {
+  char name[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+  XLTF_assign(&out, "runtime_behaviour.txt");
+  WRITE_CASE(" 3.1415926536E+00", "%18.10le", 1, 3.14159265358979);
+  WRITE_CASE("-2.5000000000E-03", "%18.10le", 1, -0.0025);
+  WRITE_CASE(" 0.0000000000E+00", "%18.10le", 1, 0.0);
+  WRITE_CASE(" 1.2E+02", "%*.10le", 1, 8, 123.0);
+  WRITE_CASE(" 1.2345000E+02", "%*.10le", 1, 14, 123.45);
+  WRITE_CASE("-1.2345E+02", "%*.10le", 1, 11, -123.45);
+  WRITE_CASE("    3.14", "%8.2lf", 1, 3.14159);
+  WRITE_CASE("  -2.500", "%*.*lf", 1, 8, 3, -2.5);
+  WRITE_CASE("   42|", "%*d%c", 2, 5, 42, '|');
+  WRITE_CASE("ab   x\n", "%s%*s\n", 2, "ab", 4, "x");
+  WRITE_CASE("abc", "%.*s", 1, 3, name);
+  WRITE_CASE("abcdef", "%*.*s", 1, 4, "abcdef");
+  WRITE_CASE("  z", "%*c", 1, 3, 'z');
+  WRITE_CASE("\n", "\n", 0, 0L);
+  WRITE_CASE("i = 7-1\n", "%s%d%d\n", 3, "i = ", 7, -1);
+}
+
+static void maths(void) {
+  check_int("I_abs", XLTM_I_abs(-5), 5);
+  check_int("I_sqr", XLTM_I_sqr(-7), 49);
+  check_int("round up", XLTM_round(2.5), 3);
+  check_int("round negative", XLTM_round(-2.5), -3);
+  check_int("round down", XLTM_round(2.49), 2);
+  check_int("trunc", XLTM_trunc(-2.7), -2);
+  check_int("odd", XLTM_odd(-3), TRUE);
+  check_int("even", XLTM_odd(4), FALSE);
+  check_int("hi", XLTM_hi(0x1234), 0x12);
+  check_int("lo", XLTM_lo(0x1234), 0x34);
+  check_int("swap", XLTV_swap(0x1234), 0x3412);
+  check_int("upcase", XLTV_upcase('q'), 'Q');
+  check_int("upcase other", XLTV_upcase('1'), '1');
+  check_int("int", (long)(XLTM_int(-3.75) * 100), -300);
+  check_int("frac", (long)(XLTM_frac(-3.75) * 100), -75);
+  check_int("sqrt", (long)XLTM_sqrt(144.0), 12);
+  check_int("R_abs", (long)XLTM_R_abs(-2.0), 2);
+  check_int("ln exp", XLTM_round(XLTM_ln(XLTM_exp(3.0)) * 1000), 3000);
+  check_int("arctan", XLTM_round(XLTM_arctan(1.0) * 4 * 1000), 3142);
+  {
+    int i, ok = 1;
+    for (i = 0; i < 1000; ++i) {
+      int r = XLTM_I_random(6);
+      double d = XLTM_R_random();
+      if (r < 0 || r >= 6 || d < 0 || d >= 1) ok = 0;
+    }
+    check_int("random ranges", ok, 1);
+  }
+}
+
+static void value_copy(char *s) {
+  INIT_STR_PASS_BY_VALUE;
+  STR_PASS_BY_VALUE(s, (10 + 1));
+  s[0] = 'X';
+}
+
+static void files(void) {
+  FILE_INFO g;
+  int v[3] = {0, 0, 0}, k;
+  char line[256], buf[6] = "hello";
+  XLTF_assign(&g, "runtime_behaviour.dat");
+  XLTF_rewrite(&g, sizeof(int), 0, 0L);
+  for (k = 1; k <= 3; ++k) XLTF_write(&g, "%d", 1, k * 100);
+  XLTF_close(&g);
+  XLTF_reset(&g, sizeof(int), 0, 0L);
+  check_int("filesize", XLTF_filesize(&g), 3);
+  XLTF_seek(&g, 2);
+  XLTF_read(&g, "%d", 1, &v[0]);
+  check_int("seek then read", v[0], 300);
+  check_int("eof after last", XLTF_eof(&g), TRUE);
+  XLTF_close(&g);
+  XLTF_assign(&g, "runtime_behaviour.txt");
+  XLTF_rewrite(&g, sizeof(char), 0, 0L);
+  XLTF_write(&g, "%d%s\n%s\n", 3, 12, " apples", "next");
+  XLTF_close(&g);
+  XLTF_reset(&g, sizeof(char), 0, 0L);
+  XLTF_read(&g, "%d%s\n", 2, &v[1], line);
+  check_int("read number", v[1], 12);
+  check_str("read rest of line", line, " apples");
+  check_int("not eoln", XLTF_eoln(&g), FALSE);
+  XLTF_read(&g, "%s", 1, line);
+  check_str("read next line", line, "next");
+  check_int("eoln", XLTF_eoln(&g), TRUE);
+  XLTF_read(&g, "\n", 0, 0L);
+  check_int("eof", XLTF_eof(&g), TRUE);
+  XLTF_close(&g);
+  IFLAG = FALSE;
+  XLTF_assign(&g, "runtime_behaviour.missing");
+  XLTF_reset(&g, sizeof(char), 0, 0L);
+  check_int("ioresult", XLTF_ioresult(), 1);
+  check_int("ioresult cleared", XLTF_ioresult(), 0);
+  IFLAG = TRUE;
+  value_copy(buf);
+  check_str("value parameter copy", buf, "hello");
+  remove("runtime_behaviour.txt");
+  remove("runtime_behaviour.dat");
+}
+
+int main(void) {
+  strings();
+  sets();
+  writes();
+  maths();
+  files();
+  if (failures) printf("%d failures\n", failures);
+  return failures != 0;
+}

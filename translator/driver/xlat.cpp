@@ -1,0 +1,203 @@
+// xlat: translates a Turbo Pascal program with both passes, compiles the C with the run-time
+// library and, with --run, runs it.
+//
+//   xlat [-v] [--keep] prog.pas              writes the executable prog beside prog.pas
+//   xlat [-v] [--keep] --run prog.pas [args] also runs it with args and standard input
+//
+// CC chooses the C compiler (cc by default) and XLT_CFLAGS adds options to it.
+// The passes run in the program's folder, so include files resolve as they do for the passes
+// themselves.  Their progress lines are hidden unless -v is given; their diagnostics are
+// shown.  Intermediate files (prog.pa, prog.c, include outputs) are removed unless --keep.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;  // standard output, captured
+  std::string err;  // standard error, captured
+};
+
+// Runs a program (no shell: file names are passed as they are) in `dir`, capturing its output.
+Result run_captured(const std::vector<std::string>& argv, const fs::path& dir) {
+  int out_pipe[2], err_pipe[2];
+  Result r;
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return r;
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    fprintf(stderr, "cannot run %s: %s\n", args[0], strerror(errno));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  // Both streams are read as they fill, so that neither pipe can block the child.
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&r.out, &r.err};
+  int open_count = 2;
+  while (open_count > 0 && poll(fds, 2, -1) > 0) {
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buf[4096];
+      ssize_t n = read(fds[k].fd, buf, sizeof buf);
+      if (n > 0) {
+        sinks[k]->append(buf, static_cast<size_t>(n));
+      } else {
+        close(fds[k].fd);
+        fds[k].fd = -1;
+        --open_count;
+      }
+    }
+  }
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  return r;
+}
+
+// The passes' progress display: "Pass ... - Translating.", counts ended by carriage returns,
+// "Translated N lines".
+std::string without_progress(const std::string& text) {
+  std::string kept, line;
+  auto flush_line = [&](bool newline) {
+    bool progress = line.rfind("Pass one - ", 0) == 0 || line.rfind("Pass two - ", 0) == 0 ||
+                    line.rfind("Translated ", 0) == 0;
+    if (!progress && !(line.empty() && !newline)) kept += line + (newline ? "\n" : "");
+    line.clear();
+  };
+  for (char c : text) {
+    if (c == '\r') {
+      line.clear();  // a count that the next one overwrites
+    } else if (c == '\n') {
+      flush_line(true);
+    } else {
+      line += c;
+    }
+  }
+  flush_line(false);
+  return kept;
+}
+
+std::set<fs::path> listing(const fs::path& dir) {
+  std::set<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) files.insert(e.path().filename());
+  return files;
+}
+
+int usage() {
+  fputs("usage: xlat [-v] [--keep] prog.pas\n"
+        "       xlat [-v] [--keep] --run prog.pas [arguments]\n",
+        stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool verbose = false, keep = false, run = false;
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    std::string opt = argv[i];
+    if (opt == "-v") verbose = true;
+    else if (opt == "--keep") keep = true;
+    else if (opt == "--run") run = true;
+    else return usage();
+  }
+  if (i >= argc) return usage();
+  fs::path source = fs::absolute(argv[i]);
+  std::vector<std::string> program_args(argv + i + 1, argv + argc);
+  if (!run && !program_args.empty()) return usage();
+  if (!fs::exists(source)) {
+    fprintf(stderr, "xlat: cannot find %s\n", source.c_str());
+    return 1;
+  }
+  const fs::path dir = source.parent_path();
+  const std::string stem = source.stem().string();
+  const fs::path normalised = dir / (stem + ".pa"), c_file = dir / (stem + ".c"), exe = dir / stem;
+  const std::set<fs::path> before = listing(dir);
+
+  auto cleanup = [&] {
+    if (keep) return;
+    for (const fs::path& f : listing(dir)) {
+      if (before.count(f)) continue;
+      std::string name = f.string();
+      bool include_output = !name.empty() && (name.back() == '2' || name.back() == '3');
+      if (f == normalised.filename() || f == c_file.filename() || include_output) fs::remove(dir / f);
+    }
+  };
+  auto show = [&](const Result& r) {
+    std::string out = verbose ? r.out : without_progress(r.out);
+    fputs(out.c_str(), stderr);
+    fputs(r.err.c_str(), stderr);
+  };
+
+  Result p1 = run_captured({XLAT1_PATH, source.filename().string(), normalised.filename().string()}, dir);
+  show(p1);
+  if (p1.status != 0 || p1.err.find("[error]") != std::string::npos) {
+    fprintf(stderr, "xlat: pass one failed for %s\n", source.c_str());
+    cleanup();
+    return 1;
+  }
+  Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
+  show(p2);
+  if (p2.status != 0 || p2.out.find(" ERROR ") != std::string::npos) {
+    fprintf(stderr, "xlat: pass two failed for %s\n", source.c_str());
+    cleanup();
+    return 1;
+  }
+  // CC names the C compiler; XLT_CFLAGS adds options (blank-separated), for example the
+  // sanitizers a sanitized run-time library needs.
+  const char* cc = getenv("CC");
+  std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-w", "-I" XLT_INCLUDE_DIR};
+  if (const char* flags = getenv("XLT_CFLAGS")) {
+    std::string word;
+    for (const char* p = flags;; ++p) {
+      if (*p && *p != ' ') {
+        word += *p;
+        continue;
+      }
+      if (!word.empty()) compile.push_back(word);
+      word.clear();
+      if (!*p) break;
+    }
+  }
+  for (const std::string& a : {c_file.filename().string(), std::string(XLT_LIBRARY), std::string("-lm"),
+                               std::string("-o"), exe.string()})
+    compile.push_back(a);
+  Result comp = run_captured(compile, dir);
+  fputs(comp.out.c_str(), stderr);
+  fputs(comp.err.c_str(), stderr);
+  cleanup();
+  if (comp.status != 0) {
+    fprintf(stderr, "xlat: the C compiler failed for %s\n", c_file.c_str());
+    return 1;
+  }
+  if (!run) return 0;
+  std::vector<char*> args{const_cast<char*>(exe.c_str())};
+  for (std::string& a : program_args) args.push_back(a.data());
+  args.push_back(nullptr);
+  execv(exe.c_str(), args.data());
+  fprintf(stderr, "xlat: cannot run %s: %s\n", exe.c_str(), strerror(errno));
+  return 1;
+}
