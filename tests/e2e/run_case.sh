@@ -17,16 +17,24 @@ for f in "$dir/$name".*; do
 done
 input=/dev/null
 [ -f "$dir/$name.in" ] && input="$dir/$name.in"
-if ! "$xlat" --run "$work/$name.pas" <"$input" >"$work/actual.txt" 2>"$work/errors.txt"; then
+# The program runs in the private folder too: the files it makes stay there.
+if ! (cd "$work" && "$xlat" --run "$work/$name.pas" <"$input" >"$work/actual.txt" 2>"$work/errors.txt"); then
   echo "xlat failed for $name:"; cat "$work/errors.txt"; exit 1
 fi
 if ! diff -u "$dir/$name.expected" "$work/actual.txt"; then
   echo "standard error:"; cat "$work/errors.txt"; exit 1
 fi
 if command -v fpc >/dev/null 2>&1; then
-  mkdir "$work/fpc" && cp "$work"/*.* "$work/fpc/" 2>/dev/null
+  mkdir "$work/fpc"
+  for f in "$dir/$name".*; do
+    case "$f" in
+      *.pas) cp "$f" "$work/fpc/$name.pas" ;;
+      *.in|*.expected) ;;
+      *) cp "$f" "$work/fpc/${f##*/$name.}" ;;
+    esac
+  done
   (cd "$work/fpc" && fpc -Mtp -o"$work/fpc/$name.bin" "$name.pas" >/dev/null 2>&1) || { echo "fpc cannot compile $name"; exit 1; }
-  "$work/fpc/$name.bin" <"$input" >"$work/fpc.txt" 2>/dev/null
+  (cd "$work/fpc" && "$work/fpc/$name.bin" <"$input" >"$work/fpc.txt" 2>/dev/null)
   diff -u "$dir/$name.expected" "$work/fpc.txt" || { echo "fpc -Mtp prints something else for $name"; exit 1; }
 fi
 exit 0
