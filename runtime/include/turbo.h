@@ -57,10 +57,11 @@ enum { Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray, DarkGray, Light
 enum { North = 0, East = 90, South = 180, West = 270 };
 
 /* A string value parameter arrives as a pointer to the caller's array.  At routine
-   entry STR_PASS_BY_VALUE copies it into a buffer of n chars on the routine's own
-   stack frame and re-points the parameter there, so changes stay local. */
+   entry STR_PASS_BY_VALUE copies it (at most n-1 characters) into a buffer on the routine's
+   own stack frame and re-points the parameter there, so changes stay local.  The buffer holds
+   256 characters: a parameter is a pointer, so later writes to it may use Turbo's 255. */
 #define INIT_STR_PASS_BY_VALUE enum { XLT_str_value_copies }
-#define STR_PASS_BY_VALUE(s, n) ((s) = XLT_value_copy((char *)__builtin_alloca(n), (s), (n)))
+#define STR_PASS_BY_VALUE(s, n) ((s) = XLT_value_copy((char *)__builtin_alloca(256), (s), (n)))
 
 #define XLT_LENGTH(s) ((int)strlen(s))
 #define XLT_PRED(x) ((x) - 1)
@@ -92,6 +93,14 @@ char *XLT_concat_list(int counted, ...);
 
 /* Strings */
 void XLTA_str_assign(char *dst, const char *src);
+/* The capacity of a string variable: the declared length when the C type shows it (an array
+   of length+1 characters), else Turbo's 255 (a VAR parameter arrives as a pointer). */
+#define XLT_STRING_CAPACITY(s) \
+  ((int)(__builtin_types_compatible_p(__typeof__(s), char *) ? 255 : sizeof(s) - 1))
+void XLTA_str_assign_n(char *dst, int capacity, const char *src);
+void XLT_change_strlen_n(char *s, int capacity, int len);
+void XLTST_insert_n(const char *src, char *s, int capacity, int index);
+int XLT_sprintf_n(char *dst, int capacity, const char *format, ...);
 void XLTA_arr_assign(void *dst, const void *src, size_t n);
 void XLT_change_strlen(char *s, int len);
 char *XLTS_ch2str(int c);
@@ -271,5 +280,14 @@ bool XLTG_turtlethere(void);
 void XLTG_wrap(void);
 int XLTG_xcor(void);
 int XLTG_ycor(void);
+
+/* Writes into a string variable respect its declared length (see XLT_STRING_CAPACITY). */
+#ifndef XLT_LIBRARY_BUILD
+#define XLTA_str_assign(d, s) XLTA_str_assign_n((d), XLT_STRING_CAPACITY(d), (s))
+#define XLT_change_strlen(s, n) XLT_change_strlen_n((s), XLT_STRING_CAPACITY(s), (n))
+#define XLTST_insert(a, s, i) XLTST_insert_n((a), (s), XLT_STRING_CAPACITY(s), (i))
+/* str() is written as sprintf into the destination string. */
+#define sprintf(d, ...) XLT_sprintf_n((d), XLT_STRING_CAPACITY(d), __VA_ARGS__)
+#endif
 
 #endif

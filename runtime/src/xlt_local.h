@@ -1,6 +1,7 @@
 /* Declarations shared by the library's own source files. */
 #ifndef XLT_LOCAL_H
 #define XLT_LOCAL_H
+#define XLT_LIBRARY_BUILD /* the library defines the functions the macros hide */
 #include "turbo.h"
 
 #define XLT_MAXSTR 255

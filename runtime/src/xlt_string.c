@@ -31,6 +31,12 @@ char *XLT_value_copy(char *buf, const char *s, int n) {
 
 void XLTA_str_assign(char *dst, const char *src) { copy_bounded(dst, src, XLT_MAXSTR); }
 
+/* The same, cut to the target's declared length as Turbo Pascal does. */
+void XLTA_str_assign_n(char *dst, int capacity, const char *src) {
+  if (capacity < 0 || capacity > XLT_MAXSTR) capacity = XLT_MAXSTR;
+  copy_bounded(dst, src, capacity);
+}
+
 void XLTA_arr_assign(void *dst, const void *src, size_t n) { memmove(dst, src, n); }
 
 /* Sets the length of s: characters past the old end become blanks. */
@@ -40,6 +46,11 @@ void XLT_change_strlen(char *s, int len) {
   if (len > XLT_MAXSTR) len = XLT_MAXSTR;
   if (len > old) memset(s + old, ' ', (size_t)(len - old));
   s[len] = '\0';
+}
+
+void XLT_change_strlen_n(char *s, int capacity, int len) {
+  if (capacity < 0 || capacity > XLT_MAXSTR) capacity = XLT_MAXSTR;
+  XLT_change_strlen(s, len > capacity ? capacity : len);
 }
 
 char *XLTS_ch2str(int c) {
@@ -113,6 +124,23 @@ void XLTST_insert(const char *src, char *s, int index) {
   strncat(buf, src, XLT_MAXSTR);
   strcat(buf, s + index - 1);
   copy_bounded(s, buf, XLT_MAXSTR);
+}
+
+void XLTST_insert_n(const char *src, char *s, int capacity, int index) {
+  char buf[XLT_MAXSTR + 1];
+  copy_bounded(buf, s, XLT_MAXSTR);
+  XLTST_insert(src, buf, index);
+  XLTA_str_assign_n(s, capacity, buf);
+}
+
+int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
+  char buf[4 * XLT_MAXSTR];
+  va_list ap;
+  va_start(ap, format);
+  int n = vsnprintf(buf, sizeof buf, format, ap);
+  va_end(ap);
+  XLTA_str_assign_n(dst, capacity, buf);
+  return n;
 }
 
 /* val: leading blanks are skipped; code is 0, or the position of the first character
