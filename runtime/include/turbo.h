@@ -129,6 +129,7 @@ TURBOSET XLTSOP_tsassign(TURBOSET d, TURBOSET s);
 /* Files and text input/output */
 void XLTF_write(FILE_INFO *f, const char *format, int items, ...);
 void XLTF_read(FILE_INFO *f, const char *format, int items, ...);
+void XLTF_read_sized(FILE_INFO *f, const char *format, int items, const int *caps, ...);
 void XLTF_assign(FILE_INFO *f, const char *name);
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...);
 void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...);
@@ -286,6 +287,62 @@ int XLTG_ycor(void);
 #define XLTA_str_assign(d, s) XLTA_str_assign_n((d), XLT_STRING_CAPACITY(d), (s))
 #define XLT_change_strlen(s, n) XLT_change_strlen_n((s), XLT_STRING_CAPACITY(s), (n))
 #define XLTST_insert(a, s, i) XLTST_insert_n((a), (s), XLT_STRING_CAPACITY(s), (i))
+/* The capacities of up to 48 arguments of a read, one per argument. */
+#define XLT_NARGS(...) XLT_NARGS_(__VA_ARGS__, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define XLT_NARGS_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, N, ...) N
+#define XLT_CAT(a, b) XLT_CAT_(a, b)
+#define XLT_CAT_(a, b) a##b
+#define XLT_CAPS_1(a) XLT_STRING_CAPACITY(a)
+#define XLT_CAPS_2(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_1(__VA_ARGS__)
+#define XLT_CAPS_3(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_2(__VA_ARGS__)
+#define XLT_CAPS_4(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_3(__VA_ARGS__)
+#define XLT_CAPS_5(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_4(__VA_ARGS__)
+#define XLT_CAPS_6(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_5(__VA_ARGS__)
+#define XLT_CAPS_7(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_6(__VA_ARGS__)
+#define XLT_CAPS_8(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_7(__VA_ARGS__)
+#define XLT_CAPS_9(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_8(__VA_ARGS__)
+#define XLT_CAPS_10(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_9(__VA_ARGS__)
+#define XLT_CAPS_11(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_10(__VA_ARGS__)
+#define XLT_CAPS_12(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_11(__VA_ARGS__)
+#define XLT_CAPS_13(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_12(__VA_ARGS__)
+#define XLT_CAPS_14(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_13(__VA_ARGS__)
+#define XLT_CAPS_15(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_14(__VA_ARGS__)
+#define XLT_CAPS_16(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_15(__VA_ARGS__)
+#define XLT_CAPS_17(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_16(__VA_ARGS__)
+#define XLT_CAPS_18(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_17(__VA_ARGS__)
+#define XLT_CAPS_19(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_18(__VA_ARGS__)
+#define XLT_CAPS_20(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_19(__VA_ARGS__)
+#define XLT_CAPS_21(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_20(__VA_ARGS__)
+#define XLT_CAPS_22(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_21(__VA_ARGS__)
+#define XLT_CAPS_23(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_22(__VA_ARGS__)
+#define XLT_CAPS_24(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_23(__VA_ARGS__)
+#define XLT_CAPS_25(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_24(__VA_ARGS__)
+#define XLT_CAPS_26(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_25(__VA_ARGS__)
+#define XLT_CAPS_27(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_26(__VA_ARGS__)
+#define XLT_CAPS_28(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_27(__VA_ARGS__)
+#define XLT_CAPS_29(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_28(__VA_ARGS__)
+#define XLT_CAPS_30(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_29(__VA_ARGS__)
+#define XLT_CAPS_31(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_30(__VA_ARGS__)
+#define XLT_CAPS_32(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_31(__VA_ARGS__)
+#define XLT_CAPS_33(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_32(__VA_ARGS__)
+#define XLT_CAPS_34(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_33(__VA_ARGS__)
+#define XLT_CAPS_35(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_34(__VA_ARGS__)
+#define XLT_CAPS_36(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_35(__VA_ARGS__)
+#define XLT_CAPS_37(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_36(__VA_ARGS__)
+#define XLT_CAPS_38(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_37(__VA_ARGS__)
+#define XLT_CAPS_39(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_38(__VA_ARGS__)
+#define XLT_CAPS_40(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_39(__VA_ARGS__)
+#define XLT_CAPS_41(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_40(__VA_ARGS__)
+#define XLT_CAPS_42(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_41(__VA_ARGS__)
+#define XLT_CAPS_43(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_42(__VA_ARGS__)
+#define XLT_CAPS_44(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_43(__VA_ARGS__)
+#define XLT_CAPS_45(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_44(__VA_ARGS__)
+#define XLT_CAPS_46(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_45(__VA_ARGS__)
+#define XLT_CAPS_47(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_46(__VA_ARGS__)
+#define XLT_CAPS_48(a, ...) XLT_STRING_CAPACITY(a), XLT_CAPS_47(__VA_ARGS__)
+#define XLT_CAPS(...) XLT_CAT(XLT_CAPS_, XLT_NARGS(__VA_ARGS__))(__VA_ARGS__)
+#define XLTF_read(f, format, items, ...) \
+  XLTF_read_sized((f), (format), (items), (const int[]){XLT_CAPS(__VA_ARGS__)}, __VA_ARGS__)
 /* str() is written as sprintf into the destination string. */
 #define sprintf(d, ...) XLT_sprintf_n((d), XLT_STRING_CAPACITY(d), __VA_ARGS__)
 #endif

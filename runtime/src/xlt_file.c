@@ -255,13 +255,15 @@ static void read_line_part(FILE *fp, char *dst, int max, int terminate) {
   else memset(dst + n, ' ', (size_t)(max - n));
 }
 
-void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
+/* Reads the items of a read or readln.  caps, when given, holds the capacity of each
+   argument's string variable, in argument order (width arguments included). */
+static void read_items(FILE_INFO *f, const char *format, const int *caps, va_list ap_in) {
   FILE *fp = for_input(f);
-  va_list ap;
   const char *p;
-  (void)items;
+  int index = 0; /* arguments consumed so far */
+  va_list ap;
   if (!fp) return;
-  va_start(ap, items);
+  va_copy(ap, ap_in);
   for (p = format; *p;) {
     spec_t s;
     if (*p == '\n') {
@@ -276,7 +278,13 @@ void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
       ++p;
       continue;
     }
-    p = parse_spec(p + 1, &s, &ap);
+    {
+      const char *start = p + 1;
+      p = parse_spec(start, &s, &ap);
+      for (; start < p; ++start)
+        if (*start == '*') ++index;
+    }
+    ++index; /* the item itself */
     if (!is_text(f)) {
       if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) != (size_t)f->elsize)
         io_error(IO_UNEXPECTED_EOF);
@@ -307,8 +315,9 @@ void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
       }
       case 's': {
         char *v = va_arg(ap, char *);
+        int cap = caps && caps[index - 1] >= 0 && caps[index - 1] < XLT_MAXSTR ? caps[index - 1] : XLT_MAXSTR;
         if (s.has_prec) read_line_part(fp, v, s.prec, 0);
-        else read_line_part(fp, v, XLT_MAXSTR, 1);
+        else read_line_part(fp, v, cap, 1);
         break;
       }
       default:
@@ -316,6 +325,22 @@ void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
         break;
     }
   }
+  va_end(ap);
+}
+
+void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
+  va_list ap;
+  (void)items;
+  va_start(ap, items);
+  read_items(f, format, NULL, ap);
+  va_end(ap);
+}
+
+void XLTF_read_sized(FILE_INFO *f, const char *format, int items, const int *caps, ...) {
+  va_list ap;
+  (void)items;
+  va_start(ap, caps);
+  read_items(f, format, caps, ap);
   va_end(ap);
 }
 
