@@ -61,6 +61,32 @@ std::string upper_case(std::string_view text);
 // printf-style formatting into a string.
 std::string format_text(const char* fmt, va_list ap);
 
+// The syntax-error reporter both parsers call: with a message, one line; without one, the names
+// of the expected tokens one by one, after `header` and "expecting: ", and a call with neither
+// closes the list (or, when none is open, reports a plain "syntax error").
+class SyntaxReport {
+ public:
+  template <class Header>
+  void report(FILE* out, Header header, const char* message, const char* expected) {
+    if (message) {
+      fprintf(out, "%s%s\n", header().c_str(), message);
+    } else if (expected && !open_) {
+      fprintf(out, "%sexpecting: %s", header().c_str(), expected);
+      open_ = true;
+    } else if (expected) {
+      fprintf(out, " %s", expected);
+    } else if (open_) {
+      fputs("\n", out);
+      open_ = false;
+    } else {
+      fprintf(out, "%ssyntax error\n", header().c_str());
+    }
+  }
+
+ private:
+  bool open_ = false;
+};
+
 // Display name of a token for syntax-error lists.  `names` holds the named tokens from 257 on.
 std::string token_display_name(int token, const char* const* names, int named_count);
 

@@ -67,19 +67,7 @@ void Translator::fatal(const std::string& message) { p1_fatal("%s", message.c_st
 
 // A message alone; or, name by name, the "expecting:" list closed by a call with neither.
 void Translator::p1_syntax(const char* message, const char* expected) {
-  if (message) {
-    fprintf(errors, "[error] %s%s\n", position().c_str(), message);
-  } else if (expected && !syntax_list_open) {
-    fprintf(errors, "[error] %sexpecting: %s", position().c_str(), expected);
-    syntax_list_open = true;
-  } else if (expected) {
-    fprintf(errors, " %s", expected);
-  } else if (syntax_list_open) {
-    fputs("\n", errors);
-    syntax_list_open = false;
-  } else {
-    fprintf(errors, "[error] %ssyntax error\n", position().c_str());
-  }
+  syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
 }
 
 int Translator::classify(const std::string& word, scanner::TokenValue& v) {

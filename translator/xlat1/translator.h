@@ -54,7 +54,7 @@ class Translator : public scanner::Pass1Hooks {
   bool hoisting = false;
   bool external_seen = false;
   bool redeclared_heading = false;
-  bool syntax_list_open = false;
+  scanner::SyntaxReport syntax;
 
   // Writing
   void put(const std::string& text) { out.put(text); }

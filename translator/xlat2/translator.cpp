@@ -63,19 +63,7 @@ void Translator::fatal(const std::string& message) { report_fatal("%s", message.
 
 // A message alone; or, name by name, the "expecting:" list closed by a call with neither.
 void Translator::report_syntax(const char* message, const char* expected) {
-  if (message) {
-    fprintf(messages, "%s ERROR %s\n", write_position().c_str(), message);
-  } else if (expected && !syntax_list_open) {
-    fprintf(messages, "%s ERROR expecting: %s", write_position().c_str(), expected);
-    syntax_list_open = true;
-  } else if (expected) {
-    fprintf(messages, " %s", expected);
-  } else if (syntax_list_open) {
-    fputs("\n", messages);
-    syntax_list_open = false;
-  } else {
-    fprintf(messages, "%s ERROR syntax error\n", write_position().c_str());
-  }
+  syntax.report(messages, [this] { return write_position() + " ERROR "; }, message, expected);
 }
 
 int Translator::classify(const std::string& word, scanner::TokenValue& v) {

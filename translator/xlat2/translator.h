@@ -70,7 +70,7 @@ class Translator : public scanner::Pass2Hooks {
   SymList* string_value_params = nullptr;
   int type_depth = 0;
   int anon_type_counter = 0;     // numbers INTER_ENUM, INTER_ARR and INTER_REC names
-  bool syntax_list_open = false;
+  scanner::SyntaxReport syntax;
 
   bool assign_target = false;
   bool static_result = false;
