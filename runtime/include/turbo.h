@@ -69,7 +69,9 @@ enum { North = 0, East = 90, South = 180, West = 270 };
 #define XLT_PRED_BOOL(x) (!(x))
 #define XLT_ORD(x) ((int)(x))
 #define XLT_CHR(x) ((char)(x))
-#define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (long)(o))
+/* A segment and offset name a byte of the simulated one-megabyte memory, wrapping at 1 MB as an
+   8086 does. */
+#define XLT_LONG_PTR(s, o) (((long)((s) & 0xFFFF) * 16L + (long)((o) & 0xFFFF)) & 0xFFFFFL)
 
 /* concat(a, b, ...) is written without a count; the string operator '+' is written
    with the count first.  Both reach XLT_concat_list, told by its first argument

@@ -30,7 +30,7 @@ void UNSP_release(void) { XLT_UNSUPPORTED("release"); }
 
 /* Absolute addresses: memory is flat, so segment:offset becomes segment * 16 + offset. */
 address XLTH_ptr(int seg, int ofs) { return (address)(size_t)XLT_LONG_PTR(seg, ofs); }
-long XLT_ptol(const void *p) { return (long)(size_t)p; }
+long XLT_ptol(const void *p) { return (long)((size_t)p & 0xFFFFFu); }
 int XLTH_ofs(const void *p) { return (int)((size_t)p & 0xF); }
 int XLTH_seg(const void *p) { return (int)(((size_t)p >> 4) & 0xFFFF); }
 int XLTH_cseg(void) { return 0; }
@@ -68,7 +68,26 @@ void XLTD_getdir(int drive, char *s) {
 }
 
 /* Miscellaneous */
-void XLT_setup_delay(void) {}
+/* The program defines these pointers (0 at start); mem and memw index them with addresses of
+   the simulated memory.  Programs without them (the library's own tests) leave them out. */
+extern unsigned char *XLT_mem_array __attribute__((weak));
+extern unsigned int *XLT_memw_array __attribute__((weak));
+
+/* Memory for mem and memw: one megabyte of addresses, with 64 KB to spare on either side for
+   indexes computed from a plain integer. */
+enum { XLT_MEM_SIZE = 0x100000, XLT_MEM_MARGIN = 0x10000 };
+
+/* Runs at the start of every program: sets up the simulated memory. */
+void XLT_setup_delay(void) {
+  if (&XLT_mem_array && !XLT_mem_array) {
+    unsigned char *bytes = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, 1);
+    if (bytes) XLT_mem_array = bytes + XLT_MEM_MARGIN;
+  }
+  if (&XLT_memw_array && !XLT_memw_array) {
+    unsigned int *words = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, sizeof *words);
+    if (words) XLT_memw_array = words + XLT_MEM_MARGIN;
+  }
+}
 
 void XLTV_delay(int ms) {
   struct timespec t;
