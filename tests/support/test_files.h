@@ -1,5 +1,5 @@
 // Files for tests: a private temporary folder that is the current directory while it lives,
-// whole-file reading and writing, and a memory stream whose text is read back.
+// whole-file reading and writing, golden-file comparison and a memory stream.
 #pragma once
 
 #include <unistd.h>
@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -51,6 +54,24 @@ class TempDir {
   std::filesystem::path path_;
   std::filesystem::path saved_cwd_;
 };
+
+// Removes the translators' running line count ("  %6d\r" and "I %6d\r").
+inline std::string without_progress(const std::string& text) {
+  static const std::regex progress("(  |I )[ 0-9]{6}\r");
+  return std::regex_replace(text, progress, "");
+}
+
+// Golden-file comparison: UPDATE_GOLDEN=1 in the environment rewrites the expected file
+// instead, for review with git diff.
+inline void expect_same(const std::filesystem::path& expected_path, const std::string& actual,
+                        const std::string& input) {
+  if (std::getenv("UPDATE_GOLDEN")) {
+    spill(expected_path, actual);
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(expected_path)) << "missing " << expected_path;
+  EXPECT_EQ(slurp(expected_path), actual) << "input:\n" << input;
+}
 
 // A memory stream whose text is read back after closing.
 struct MemStream {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "test_files.h"
 #include "translator.h"
@@ -30,20 +29,6 @@ std::vector<std::string> cases() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-void expect_same(const fs::path& expected_path, const std::string& actual, const std::string& input) {
-  if (std::getenv("UPDATE_GOLDEN")) {
-    spill(expected_path, actual);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(expected_path)) << "missing " << expected_path;
-  EXPECT_EQ(slurp(expected_path), actual) << "input:\n" << input;
-}
-
-std::string without_progress(const std::string& text) {
-  static const std::regex progress("(  |I )[ 0-9]{6}\r");
-  return std::regex_replace(text, progress, "");
 }
 
 class Xlat1Golden : public ::testing::TestWithParam<std::string> {};

@@ -29,15 +29,6 @@ std::vector<std::string> cases() {
 
 class Golden : public ::testing::TestWithParam<std::string> {};
 
-void expect_same(const fs::path& expected_path, const std::string& actual, const std::string& input) {
-  if (std::getenv("UPDATE_GOLDEN")) {
-    spill(expected_path, actual);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(expected_path)) << "missing " << expected_path;
-  EXPECT_EQ(slurp(expected_path), actual) << "input:\n" << input;
-}
-
 }  // namespace
 
 TEST_P(Golden, Translates) {

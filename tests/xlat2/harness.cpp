@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "translator.h"
@@ -72,11 +71,6 @@ RunResult run_xlat2(const std::vector<std::string>& args) {
   r.out = out.take();
   r.err = err.take();
   return r;
-}
-
-std::string without_progress(const std::string& text) {
-  static const std::regex progress("(  |I )[ 0-9]{6}\r");
-  return std::regex_replace(text, progress, "");
 }
 
 }  // namespace testing_support

@@ -34,7 +34,5 @@ struct RunResult {
 // Runs xlat2 in process with the given arguments (not counting the program name).
 RunResult run_xlat2(const std::vector<std::string>& args);
 
-// Removes the progress display ("  %6d\r" and "I %6d\r") from standard-output text.
-std::string without_progress(const std::string& text);
 
 }  // namespace testing_support
