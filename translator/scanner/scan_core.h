@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,24 @@ namespace scanner {
 struct FatalError : std::runtime_error {
   explicit FatalError(const std::string& text) : std::runtime_error(text) {}
 };
+
+// Runs a translation: a fatal error ends it with its diagnostic on `diag` and status 1; other
+// failures (no memory, a scanner fault) are reported as fatal errors in the pass's own form,
+// which `fatal_text` gives for a message.
+template <class Body, class FatalText>
+int run_translation(FILE* diag, Body body, FatalText fatal_text) {
+  try {
+    body();
+    return 0;
+  } catch (const FatalError& e) {
+    fputs(e.what(), diag);
+  } catch (const std::bad_alloc&) {
+    fputs(fatal_text("No more room - out of memory").c_str(), diag);
+  } catch (const std::exception& e) {
+    fputs(fatal_text(e.what()).c_str(), diag);
+  }
+  return 1;
+}
 
 // What the lexer hands the parser with a token.
 struct TokenValue {

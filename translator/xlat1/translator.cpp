@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace xlat1 {
 
@@ -255,18 +254,9 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   int status = 0;
   {
     Translator t(main_out, std_out, std_err);
-    try {
-      t.translate(in, argc >= 2, name);
-    } catch (const scanner::FatalError& e) {
-      fputs(e.what(), std_err);
-      status = 1;
-    } catch (const std::bad_alloc&) {
-      fprintf(std_err, "[fatal error] %sNo more room - out of memory\n", t.position().c_str());
-      status = 1;
-    } catch (const std::exception& e) {
-      fprintf(std_err, "[fatal error] %s%s\n", t.position().c_str(), e.what());
-      status = 1;
-    }
+    status = scanner::run_translation(
+        std_err, [&] { t.translate(in, argc >= 2, name); },
+        [&](const std::string& m) { return "[fatal error] " + t.position() + m + "\n"; });
   }
   if (main_out != std_out) fclose(main_out);
   fflush(std_out);

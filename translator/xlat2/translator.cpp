@@ -1,6 +1,5 @@
 #include "translator.h"
 
-#include <new>
 
 #include "builtins.h"
 
@@ -105,18 +104,9 @@ int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   int status = 0;
   {
     Translator t(c_out, std_out);
-    try {
-      t.translate(in, argc >= 2, name);
-    } catch (const scanner::FatalError& e) {
-      fputs(e.what(), std_out);
-      status = 1;
-    } catch (const std::bad_alloc&) {
-      fprintf(std_out, "%s ERROR No more room - out of memory\n", t.write_position().c_str());
-      status = 1;
-    } catch (const std::exception& e) {
-      fprintf(std_out, "%s ERROR %s\n", t.write_position().c_str(), e.what());
-      status = 1;
-    }
+    status = scanner::run_translation(
+        std_out, [&] { t.translate(in, argc >= 2, name); },
+        [&](const std::string& m) { return t.write_position() + " ERROR " + m + "\n"; });
   }
   if (c_out != std_out) fclose(c_out);
   fflush(std_out);
