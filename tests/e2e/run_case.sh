@@ -2,16 +2,17 @@
 # Runs one end-to-end case: NAME.pas (with NAME.in as standard input when present, and the
 # other NAME.* files as include files) through "xlat --run" in a private folder, and compares
 # standard output with NAME.expected.  When fpc is present, NAME.expected is also checked
-# against what fpc -Mtp makes of the same program.
-# Usage: run_case.sh XLAT CASE-DIR NAME
+# against what fpc -Mtp makes of the same program.  The program and its include files may live
+# in another folder (an example or a golden file), given as SOURCE-DIR.
+# Usage: run_case.sh XLAT CASE-DIR NAME [SOURCE-DIR]
 set -u
-xlat=$1 dir=$2 name=$3
+xlat=$1 dir=$2 name=$3 src=${4:-$2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for f in "$dir/$name".*; do
+for f in "$src/$name".*; do
   case "$f" in
     *.pas) cp "$f" "$work/$name.pas" ;;
-    *.in|*.expected) ;;
+    *.in|*.expected|*.pa1|*.out|*.c|*2) ;;  # expected texts and translator outputs
     *) cp "$f" "$work/${f##*/$name.}" ;;
   esac
 done
@@ -26,10 +27,10 @@ if ! diff -u "$dir/$name.expected" "$work/actual.txt"; then
 fi
 if command -v fpc >/dev/null 2>&1; then
   mkdir "$work/fpc"
-  for f in "$dir/$name".*; do
+  for f in "$src/$name".*; do
     case "$f" in
       *.pas) cp "$f" "$work/fpc/$name.pas" ;;
-      *.in|*.expected) ;;
+      *.in|*.expected|*.pa1|*.out|*.c|*2) ;;  # expected texts and translator outputs
       *) cp "$f" "$work/fpc/${f##*/$name.}" ;;
     esac
   done
