@@ -22,7 +22,6 @@ class Emitter {
 
   // Three blanks per level; empty at depth 0.
   const std::string& indent() const { return indent_; }
-  int depth() const { return static_cast<int>(indent_.size() / 3); }
   void change_indent(int levels);
 
  private:
