@@ -84,16 +84,87 @@ static void pad(FILE *fp, int n) {
   while (n-- > 0) putc(' ', fp);
 }
 
+/* The decimal digits of |x| (15 significant places, which hides the binary noise of a
+   double) rounded half away from zero after `keep` digits, as Turbo Pascal rounds.
+   Fills digits[0..14] and returns the power of ten of digits[0]. */
+static int round_digits(double ax, int keep, char digits[15]) {
+  char tmp[40];
+  int exp, i;
+  snprintf(tmp, sizeof tmp, "%.14e", ax); /* d.dddddddddddddde+XX */
+  digits[0] = tmp[0];
+  memcpy(digits + 1, tmp + 2, 14);
+  exp = atoi(tmp + 17);
+  if (keep < 0) {
+    memset(digits, '0', 15);
+    return exp;
+  }
+  if (keep < 15) {
+    if (digits[keep] >= '5') {
+      for (i = keep - 1; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits[0] = '1';
+        if (keep == 0) keep = 1;
+        ++exp;
+      }
+    }
+    memset(digits + keep, '0', (size_t)(15 - keep));
+  }
+  return exp;
+}
+
+/* The digit of 10^power in a rounded digit string. */
+static char digit_at(const char digits[15], int exp, int power) {
+  int i = exp - power;
+  return i >= 0 && i < 15 ? digits[i] : '0';
+}
+
+static void put_text(FILE *fp, int width, const char *text, size_t len) {
+  pad(fp, width - (int)len);
+  fwrite(text, 1, len, fp);
+}
+
 /* A real in Turbo Pascal's floating-point form: a blank or minus sign, one digit,
    the point, `digits` digits, and an exponent of at least two digits with its sign. */
 static void put_real(FILE *fp, double x, int width, int digits) {
-  char buf[64];
-  int len;
+  char buf[64], d[15];
+  int exp, len;
   if (digits < 1) digits = 1;
   if (digits > 10) digits = 10;
-  len = snprintf(buf, sizeof buf, "%c%.*E", signbit(x) && x != 0 ? '-' : ' ', digits, fabs(x));
-  pad(fp, width - len);
-  fputs(buf, fp);
+  if (!isfinite(x)) {
+    len = snprintf(buf, sizeof buf, "%c%E", signbit(x) ? '-' : ' ', fabs(x));
+  } else {
+    exp = x == 0 ? 0 : round_digits(fabs(x), digits + 1, d);
+    if (x == 0) memset(d, '0', sizeof d);
+    len = snprintf(buf, sizeof buf, "%c%c.%.*sE%c%02d", x < 0 ? '-' : ' ', d[0], digits, d + 1,
+                   exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+  }
+  put_text(fp, width, buf, (size_t)len);
+}
+
+/* A real with `prec` decimals, right-aligned in `width`. */
+static void put_fixed(FILE *fp, double x, int width, int prec) {
+  char d[15], *buf;
+  int exp, power, negative, len = 0;
+  if (prec < 0) prec = 0;
+  if (!isfinite(x)) {
+    fprintf(fp, "%*f", width, x);
+    return;
+  }
+  exp = round_digits(fabs(x), 15, d); /* the exponent before rounding */
+  exp = round_digits(fabs(x), exp + 1 + prec, d);
+  negative = x < 0 && strspn(d, "0") < 15;
+  buf = malloc((size_t)(exp > 0 ? exp : 0) + (size_t)prec + 4);
+  if (!buf) return;
+  if (negative) buf[len++] = '-';
+  for (power = exp > 0 ? exp : 0; power >= 0; --power) buf[len++] = digit_at(d, exp, power);
+  if (prec > 0) {
+    buf[len++] = '.';
+    for (power = -1; power >= -prec; --power) buf[len++] = digit_at(d, exp, power);
+  }
+  put_text(fp, width, buf, (size_t)len);
+  free(buf);
 }
 
 /* One conversion of a format string: "%", a width and any precisions ("*" or digits),
@@ -158,6 +229,58 @@ static void put_element(FILE_INFO *f, FILE *fp, const void *p, size_t n) {
     fwrite(zero, 1, want > sizeof zero ? sizeof zero : want, fp);
 }
 
+/* One item of a text write, in Turbo Pascal's layout. */
+static void put_item(FILE *fp, const spec_t *s, va_list *ap) {
+  int width = s->width > 0 ? s->width : 0;
+  switch (s->conv) {
+    case 'd':
+      fprintf(fp, "%*d", width, va_arg(*ap, int));
+      break;
+    case 'c':
+      fprintf(fp, "%*c", width, va_arg(*ap, int));
+      break;
+    case 's': {
+      const char *str = va_arg(*ap, const char *);
+      if (s->has_prec) fprintf(fp, "%*.*s", width, s->prec > 0 ? s->prec : 0, str);
+      else fprintf(fp, "%*s", width, str);
+      break;
+    }
+    case 'f': {
+      double d = va_arg(*ap, double);
+      if (s->has_prec) put_fixed(fp, d, width, s->prec);
+      else put_real(fp, d, width, 10);
+      break;
+    }
+    case 'e': {
+      double d = va_arg(*ap, double);
+      /* Without a width of its own (the "%18.10le" default) a real takes 17 places;
+         with one it gets as many digits as fit, from 1 to 10. */
+      if (s->stars[0]) put_real(fp, d, width, width - 7);
+      else put_real(fp, d, 0, 10);
+      break;
+    }
+    default:
+      /* Sets and arrays other than of characters cannot be written in Turbo
+         Pascal; the item is skipped, keeping only its width. */
+      (void)va_arg(*ap, void *);
+      pad(fp, width);
+      break;
+  }
+}
+
+void xlt_format_text(FILE *fp, const char *format, va_list *ap) {
+  const char *p;
+  for (p = format; *p;) {
+    spec_t s;
+    if (*p != '%') {
+      putc(*p++, fp);
+      continue;
+    }
+    p = parse_spec(p + 1, &s, ap);
+    put_item(fp, &s, ap);
+  }
+}
+
 void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   FILE *fp = for_output(f);
   va_list ap;
@@ -165,15 +288,17 @@ void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   (void)items;
   if (!fp) return;
   va_start(ap, items);
-  for (p = format; *p;) {
-    spec_t s;
-    if (*p != '%') {
-      if (is_text(f)) putc(*p, fp);
-      ++p;
-      continue;
-    }
-    p = parse_spec(p + 1, &s, &ap);
-    if (!is_text(f)) {
+  if (is_text(f)) {
+    xlt_format_text(fp, format, &ap);
+  } else {
+    /* A typed file takes each item as one raw element. */
+    for (p = format; *p;) {
+      spec_t s;
+      if (*p != '%') {
+        ++p;
+        continue;
+      }
+      p = parse_spec(p + 1, &s, &ap);
       if (s.conv == 'd') {
         int v = va_arg(ap, int);
         put_element(f, fp, &v, sizeof v);
@@ -186,41 +311,6 @@ void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
       } else {
         put_element(f, fp, va_arg(ap, void *), (size_t)f->elsize);
       }
-      continue;
-    }
-    switch (s.conv) {
-      case 'd':
-        fprintf(fp, "%*d", s.width, va_arg(ap, int));
-        break;
-      case 'c':
-        fprintf(fp, "%*c", s.width, va_arg(ap, int));
-        break;
-      case 's': {
-        const char *str = va_arg(ap, const char *);
-        if (s.has_prec) fprintf(fp, "%*.*s", s.width, s.prec, str);
-        else fprintf(fp, "%*s", s.width, str);
-        break;
-      }
-      case 'f': {
-        double d = va_arg(ap, double);
-        if (s.has_prec) fprintf(fp, "%*.*f", s.width, s.prec, d);
-        else put_real(fp, d, s.width, 10);
-        break;
-      }
-      case 'e': {
-        double d = va_arg(ap, double);
-        /* Without a width of its own (the "%18.10le" default) a real takes 17 places;
-           with one it gets as many digits as fit, from 1 to 10. */
-        if (s.stars[0]) put_real(fp, d, s.width, s.width - 7);
-        else put_real(fp, d, 0, 10);
-        break;
-      }
-      default:
-        /* Sets and arrays other than of characters cannot be written in Turbo
-           Pascal; the item is skipped, keeping only its width. */
-        (void)va_arg(ap, void *);
-        pad(fp, s.width);
-        break;
     }
   }
   va_end(ap);

@@ -4,6 +4,8 @@
 #define XLT_LIBRARY_BUILD /* the library defines the functions the macros hide */
 #include "turbo.h"
 
+#include <stdarg.h>
+
 #define XLT_MAXSTR 255
 
 /* One of a ring of string buffers, so that results of nested calls stay valid. */
@@ -18,6 +20,10 @@ char *xlt_temp_string(void);
       fprintf(stderr, "%s: not supported by this run-time library\n", (name));  \
     }                                                                           \
   } while (0)
+
+/* Writes the items of a write format (the translator's conversions) as Turbo Pascal
+   lays them out in text: str() shares it with write. */
+void xlt_format_text(FILE *fp, const char *format, va_list *ap);
 
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;

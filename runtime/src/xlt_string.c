@@ -133,14 +133,20 @@ void XLTST_insert_n(const char *src, char *s, int capacity, int index) {
   XLTA_str_assign_n(s, capacity, buf);
 }
 
+/* str(x:w:d, s): the value laid out as write would, then assigned to the string. */
 int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
-  char buf[4 * XLT_MAXSTR];
+  char *text = NULL;
+  size_t size = 0;
+  FILE *mem = open_memstream(&text, &size);
   va_list ap;
+  if (!mem) return 0;
   va_start(ap, format);
-  int n = vsnprintf(buf, sizeof buf, format, ap);
+  xlt_format_text(mem, format, &ap);
   va_end(ap);
-  XLTA_str_assign_n(dst, capacity, buf);
-  return n;
+  fclose(mem);
+  XLTA_str_assign_n(dst, capacity, text ? text : "");
+  free(text);
+  return (int)size;
 }
 
 /* val: leading blanks are skipped; code is 0, or the position of the first character

@@ -143,6 +143,13 @@ static void writes(void) {
   WRITE_CASE(" 1.2345000E+02", "%*.10le", 1, 14, 123.45);
   WRITE_CASE("-1.2345E+02", "%*.10le", 1, 11, -123.45);
   WRITE_CASE("    3.14", "%8.2lf", 1, 3.14159);
+  /* Halves round away from zero, in the fixed and in the floating form. */
+  WRITE_CASE("76.3|-76.3|3|-0.1", "%0.1lf%c%0.1lf%c%0.0lf%c%0.1lf", 7, 76.25, '|', -76.25, '|', 2.5, '|', -0.05);
+  WRITE_CASE("2.68|0.00|1000.0|0", "%0.2lf%c%0.2lf%c%0.1lf%c%0.0lf", 7, 2.675, '|', -0.001, '|', 999.95, '|', 0.4);
+  WRITE_CASE(" 1.0000000000E+01", "%18.10le", 1, 9.999999999995);
+  WRITE_CASE(" 1.3E+00", "%*.10le", 1, 8, 1.25);
+  /* Digits past the fifteenth significant one are noise of the binary form: zeros. */
+  WRITE_CASE("12345678901234600000.0", "%0.1lf", 1, 12345678901234567890.5);
   WRITE_CASE("  -2.500", "%*.*lf", 1, 8, 3, -2.5);
   WRITE_CASE("   42|", "%*d%c", 2, 5, 42, '|');
   WRITE_CASE("ab   x\n", "%s%*s\n", 2, "ab", 4, "x");
@@ -151,6 +158,17 @@ static void writes(void) {
   WRITE_CASE("  z", "%*c", 1, 3, 'z');
   WRITE_CASE("\n", "\n", 0, 0L);
   WRITE_CASE("i = 7-1\n", "%s%d%d\n", 3, "i = ", 7, -1);
+}
+
+/* str() lays its value out as write does. */
+static void str_forms(void) {
+  char s[9], t[256];
+  sprintf(t, "%*.*lf", 0, 2, 76.125);
+  check_str("str fixed", t, "76.13");
+  sprintf(t, "%18.10le", -2.5);
+  check_str("str floating", t, "-2.5000000000E+00");
+  sprintf(s, "%*d", 12, 42);
+  check_str("str cut to the declared length", s, "        ");
 }
 
 static void maths(void) {
@@ -236,6 +254,7 @@ int main(void) {
   strings();
   sets();
   writes();
+  str_forms();
   maths();
   files();
   if (failures) printf("%d failures\n", failures);

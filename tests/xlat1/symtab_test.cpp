@@ -221,8 +221,8 @@ TEST(Predefined, CountOrderAndMarkers) {
   SymTab& t = tb.t;
   std::vector<Sym*> c = chain(t);
   std::vector<Sym*> all(c.rbegin(), c.rend());  // oldest first
-  // 10 types and truth values, 149 routines, 27 constants, 15 variables.
-  ASSERT_EQ(all.size(), 201u);
+  // 10 types and truth values, 151 routines (Turbo's flush and truncate among them), 27 constants, 15 variables.
+  ASSERT_EQ(all.size(), 203u);
   for (Sym* s : all) EXPECT_EQ(s->level, 0) << s->name;
 
   struct {
@@ -236,21 +236,22 @@ TEST(Predefined, CountOrderAndMarkers) {
               {6, "set", "set", Kind::array},          {7, "file", "file", Kind::array},
               {8, "byte", "byte", Kind::charac},       {9, "text", "text", Kind::scalar},
               {10, "read", "read", Kind::procedure},   {14, "abs", "abs", Kind::function},
-              {108, "round", "round", Kind::function}, {109, "trunc", "trunc", Kind::function},
-              {110, "graphics", "graphics", Kind::procedure},
-              {158, "turtlethere", "turtlethere", Kind::function},
-              {159, "maxint", "maxint", Kind::constant}, {185, "pi", "pi", Kind::constant},
-              {186, "kbd", "KBD", Kind::variable},     {191, "lst", "LST", Kind::variable},
-              {200, "usrinptr", "USRINPTR", Kind::variable}};
+              {37, "flush", "flush", Kind::procedure}, {38, "truncate", "truncate", Kind::procedure},
+              {110, "round", "round", Kind::function}, {111, "trunc", "trunc", Kind::function},
+              {112, "graphics", "graphics", Kind::procedure},
+              {160, "turtlethere", "turtlethere", Kind::function},
+              {161, "maxint", "maxint", Kind::constant}, {187, "pi", "pi", Kind::constant},
+              {188, "kbd", "KBD", Kind::variable},     {193, "lst", "LST", Kind::variable},
+              {202, "usrinptr", "USRINPTR", Kind::variable}};
   for (auto& r : rows) {
     ASSERT_LT(r.pos, all.size());
     EXPECT_EQ(all[r.pos]->name, r.name) << "entry " << r.pos;
     EXPECT_EQ(all[r.pos]->oname, r.oname) << "entry " << r.pos;
     EXPECT_EQ(all[r.pos]->kind, r.kind) << "entry " << r.pos;
   }
-  EXPECT_EQ(t.m_trunc, all[109]);
-  EXPECT_EQ(t.m_turtlethere, all[158]);
-  EXPECT_EQ(t.m_usrinptr, all[200]);
+  EXPECT_EQ(t.m_trunc, all[111]);
+  EXPECT_EQ(t.m_turtlethere, all[160]);
+  EXPECT_EQ(t.m_usrinptr, all[202]);
   EXPECT_EQ(t.head(), t.m_usrinptr);
 
   // Handles and data of the types.

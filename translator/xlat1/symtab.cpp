@@ -452,7 +452,7 @@ void SymTab::predeclare() {
          {"append", nullptr}, {"assign", nullptr}, {"blockread", nullptr},
          {"blockwrite", nullptr}, {"chain", nullptr}, {"close", nullptr}, {"erase", nullptr},
          {"execute", nullptr}, {"rename", nullptr}, {"reset", nullptr}, {"rewrite", nullptr},
-         {"seek", nullptr}, {"longseek", nullptr},
+         {"seek", nullptr}, {"longseek", nullptr}, {"flush", nullptr}, {"truncate", nullptr},
          {"eof", B}, {"eoln", B}, {"filepos", I}, {"longfilepos", R}, {"filesize", I},
          {"longfilesize", R}, {"seekeof", B}, {"seekeoln", B},
          {"dispose", nullptr}, {"freemem", nullptr}, {"getmem", nullptr}, {"mark", nullptr},
