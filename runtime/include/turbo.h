@@ -191,6 +191,7 @@ void XLTM_randomize(void);
 
 /* Memory, addresses and DOS */
 void XLTR_getmem(void *p, int size);
+void *XLT_new(size_t size);
 void XLTR_freemem(void *p, int size);
 int XLTR_memavail(void);
 int XLTR_maxavail(void);
@@ -347,6 +348,8 @@ int XLTG_ycor(void);
   XLTF_read_sized((f), (format), (items), (const int[]){XLT_CAPS(__VA_ARGS__)}, __VA_ARGS__)
 /* str() is written as sprintf into the destination string. */
 #define sprintf(d, ...) XLT_sprintf_n((d), XLT_STRING_CAPACITY(d), __VA_ARGS__)
+/* new(p) is written as a malloc call: memory running out is Turbo's heap overflow error. */
+#define malloc(n) XLT_new(n)
 #endif
 
 #endif

@@ -86,13 +86,14 @@ static void pad(FILE *fp, int n) {
 
 /* The decimal digits of |x| (15 significant places, which hides the binary noise of a
    double) rounded half away from zero after `keep` digits, as Turbo Pascal rounds.
-   Fills digits[0..14] and returns the power of ten of digits[0]. */
-static int round_digits(double ax, int keep, char digits[15]) {
+   Fills digits[0..14], ended by a NUL, and returns the power of ten of digits[0]. */
+static int round_digits(double ax, int keep, char digits[16]) {
   char tmp[40];
   int exp, i;
   snprintf(tmp, sizeof tmp, "%.14e", ax); /* d.dddddddddddddde+XX */
   digits[0] = tmp[0];
   memcpy(digits + 1, tmp + 2, 14);
+  digits[15] = '\0';
   exp = atoi(tmp + 17);
   if (keep < 0) {
     memset(digits, '0', 15);
@@ -115,7 +116,7 @@ static int round_digits(double ax, int keep, char digits[15]) {
 }
 
 /* The digit of 10^power in a rounded digit string. */
-static char digit_at(const char digits[15], int exp, int power) {
+static char digit_at(const char digits[16], int exp, int power) {
   int i = exp - power;
   return i >= 0 && i < 15 ? digits[i] : '0';
 }
@@ -128,7 +129,7 @@ static void put_text(FILE *fp, int width, const char *text, size_t len) {
 /* A real in Turbo Pascal's floating-point form: a blank or minus sign, one digit,
    the point, `digits` digits, and an exponent of at least two digits with its sign. */
 static void put_real(FILE *fp, double x, int width, int digits) {
-  char buf[64], d[15];
+  char buf[64], d[16];
   int exp, len;
   if (digits < 1) digits = 1;
   if (digits > 10) digits = 10;
@@ -136,7 +137,7 @@ static void put_real(FILE *fp, double x, int width, int digits) {
     len = snprintf(buf, sizeof buf, "%c%E", signbit(x) ? '-' : ' ', fabs(x));
   } else {
     exp = x == 0 ? 0 : round_digits(fabs(x), digits + 1, d);
-    if (x == 0) memset(d, '0', sizeof d);
+    if (x == 0) memset(d, '0', 15);
     len = snprintf(buf, sizeof buf, "%c%c.%.*sE%c%02d", x < 0 ? '-' : ' ', d[0], digits, d + 1,
                    exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
   }
@@ -145,7 +146,7 @@ static void put_real(FILE *fp, double x, int width, int digits) {
 
 /* A real with `prec` decimals, right-aligned in `width`. */
 static void put_fixed(FILE *fp, double x, int width, int prec) {
-  char d[15], *buf;
+  char d[16], *buf;
   int exp, power, negative, len = 0;
   if (prec < 0) prec = 0;
   if (!isfinite(x)) {

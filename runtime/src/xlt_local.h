@@ -25,6 +25,16 @@ char *xlt_temp_string(void);
    lays them out in text: str() shares it with write. */
 void xlt_format_text(FILE *fp, const char *format, va_list *ap);
 
+/* Turbo Pascal's run-time error numbers, and the report that ends the program. */
+enum {
+  XLT_ERR_OVERFLOW = 0x01,
+  XLT_ERR_DIVISION = 0x02,
+  XLT_ERR_SQRT = 0x03,
+  XLT_ERR_LN = 0x04,
+  XLT_ERR_HEAP = 0xFF
+};
+void XLT_runtime_error(int code);
+
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;
 #endif

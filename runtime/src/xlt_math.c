@@ -21,12 +21,22 @@ void XLTM_randomize(void) { srand((unsigned)time(NULL)); }
 
 double XLTM_arctan(double x) { return atan(x); }
 double XLTM_cos(double x) { return cos(x); }
-double XLTM_exp(double x) { return exp(x); }
+double XLTM_exp(double x) {
+  double r = exp(x);
+  if (isinf(r)) XLT_runtime_error(XLT_ERR_OVERFLOW);
+  return r;
+}
 double XLTM_frac(double x) { return x - trunc(x); }
 double XLTM_int(double x) { return trunc(x); }
-double XLTM_ln(double x) { return log(x); }
+double XLTM_ln(double x) {
+  if (!(x > 0)) XLT_runtime_error(XLT_ERR_LN);
+  return log(x);
+}
 double XLTM_sin(double x) { return sin(x); }
-double XLTM_sqrt(double x) { return sqrt(x); }
+double XLTM_sqrt(double x) {
+  if (x < 0) XLT_runtime_error(XLT_ERR_SQRT);
+  return sqrt(x);
+}
 
 /* round goes to the nearer integer, halves away from zero. */
 int XLTM_round(double x) { return (int)(x < 0 ? -floor(-x + 0.5) : floor(x + 0.5)); }

@@ -1,7 +1,10 @@
 /* Memory, directories, the keyboard, the screen and the routines without a
    counterpart here (graphics, turtle graphics, sound, DOS calls), which report once
    on standard error that they are not supported and return. */
+#define _GNU_SOURCE /* feenableexcept */
 #include <ctype.h>
+#include <fenv.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -12,8 +15,45 @@
 unsigned char XLT_port[65536];
 int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
 
-/* Memory */
-void XLTR_getmem(void *p, int size) { *(void **)p = malloc(size > 0 ? (size_t)size : 1); }
+/* Run-time errors: the message Turbo Pascal gives (without its code address, which means
+   nothing here), then the program ends with status 1. */
+void XLT_runtime_error(int code) {
+  fflush(stdout);
+  fprintf(stderr, "Run-time error %02X\nProgram aborted\n", code);
+  exit(1);
+}
+
+/* Division by zero and floating-point overflow arrive as SIGFPE.  The signal comes from the
+   instruction that divides, never from inside the C library's stream functions, so flushing
+   standard output here keeps what the program wrote before the error. */
+static void arithmetic_error(int sig, siginfo_t *info, void *context) {
+  (void)sig;
+  (void)context;
+  XLT_runtime_error(info->si_code == FPE_FLTOVF ? XLT_ERR_OVERFLOW : XLT_ERR_DIVISION);
+}
+
+static void trap_arithmetic_errors(void) {
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_sigaction = arithmetic_error;
+  sa.sa_flags = SA_SIGINFO;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGFPE, &sa, NULL);
+#ifdef __GLIBC__
+  /* Real division by zero and overflow end the program as in Turbo Pascal instead of
+     going on with infinities. */
+  feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+#endif
+}
+
+/* Memory: new and getmem end the program with a heap overflow error when memory runs out. */
+void *XLT_new(size_t size) {
+  void *p = malloc(size > 0 ? size : 1);
+  if (!p) XLT_runtime_error(XLT_ERR_HEAP);
+  return p;
+}
+
+void XLTR_getmem(void *p, int size) { *(void **)p = XLT_new(size > 0 ? (size_t)size : 1); }
 
 void XLTR_freemem(void *p, int size) {
   (void)size;
@@ -77,8 +117,10 @@ extern unsigned int *XLT_memw_array __attribute__((weak));
    indexes computed from a plain integer. */
 enum { XLT_MEM_SIZE = 0x100000, XLT_MEM_MARGIN = 0x10000 };
 
-/* Runs at the start of every program: sets up the simulated memory. */
+/* Runs at the start of every program: traps arithmetic errors and sets up the simulated
+   memory. */
 void XLT_setup_delay(void) {
+  trap_arithmetic_errors();
   if (&XLT_mem_array && !XLT_mem_array) {
     unsigned char *bytes = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, 1);
     if (bytes) XLT_mem_array = bytes + XLT_MEM_MARGIN;

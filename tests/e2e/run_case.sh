@@ -3,7 +3,9 @@
 # other NAME.* files as include files) through "xlat --run" in a private folder, and compares
 # standard output with NAME.expected.  When fpc is present, NAME.expected is also checked
 # against what fpc -Mtp makes of the same program.  The program and its include files may live
-# in another folder (an example or a golden file), given as SOURCE-DIR.
+# in another folder (an example or a golden file), given as SOURCE-DIR.  A program that is
+# meant to end with a run-time error has NAME.status (its exit status) and NAME.stderr (its
+# message); fpc's own message and status differ, so only its standard output is compared.
 # Usage: run_case.sh XLAT CASE-DIR NAME [SOURCE-DIR]
 set -u
 xlat=$1 dir=$2 name=$3 src=${4:-$2}
@@ -12,25 +14,32 @@ trap 'rm -rf "$work"' EXIT
 for f in "$src/$name".*; do
   case "$f" in
     *.pas) cp "$f" "$work/$name.pas" ;;
-    *.in|*.expected|*.pa1|*.out|*.c|*2) ;;  # expected texts and translator outputs
+    *.in|*.expected|*.status|*.stderr|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
     *) cp "$f" "$work/${f##*/$name.}" ;;
   esac
 done
+want_status=0
+[ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
 input=/dev/null
 [ -f "$dir/$name.in" ] && input="$dir/$name.in"
 # The program runs in the private folder too: the files it makes stay there.
-if ! (cd "$work" && "$xlat" --run "$work/$name.pas" <"$input" >"$work/actual.txt" 2>"$work/errors.txt"); then
-  echo "xlat failed for $name:"; cat "$work/errors.txt"; exit 1
+(cd "$work" && "$xlat" --run "$work/$name.pas" <"$input" >"$work/actual.txt" 2>"$work/errors.txt")
+status=$?
+if [ "$status" != "$want_status" ]; then
+  echo "$name ended with status $status, not $want_status:"; cat "$work/errors.txt"; exit 1
 fi
 if ! diff -u "$dir/$name.expected" "$work/actual.txt"; then
   echo "standard error:"; cat "$work/errors.txt"; exit 1
+fi
+if [ -f "$dir/$name.stderr" ] && ! diff -u "$dir/$name.stderr" "$work/errors.txt"; then
+  echo "$name wrote another message on standard error"; exit 1
 fi
 if command -v fpc >/dev/null 2>&1; then
   mkdir "$work/fpc"
   for f in "$src/$name".*; do
     case "$f" in
       *.pas) cp "$f" "$work/fpc/$name.pas" ;;
-      *.in|*.expected|*.pa1|*.out|*.c|*2) ;;  # expected texts and translator outputs
+      *.in|*.expected|*.status|*.stderr|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
       *) cp "$f" "$work/fpc/${f##*/$name.}" ;;
     esac
   done
