@@ -282,6 +282,15 @@ void xlt_format_text(FILE *fp, const char *format, va_list *ap) {
   }
 }
 
+char *xlt_format_alloc(const char *format, va_list *ap, size_t *size) {
+  char *text = NULL;
+  FILE *mem = open_memstream(&text, size);
+  if (!mem) return NULL;
+  xlt_format_text(mem, format, ap);
+  fclose(mem);
+  return text;
+}
+
 void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   FILE *fp = for_output(f);
   va_list ap;
@@ -289,7 +298,16 @@ void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   (void)items;
   if (!fp) return;
   va_start(ap, items);
-  if (is_text(f)) {
+  if (is_text(f) && fp == stdout) {
+    /* Text for the screen passes the cursor tracking on its way. */
+    size_t size;
+    char *text = xlt_format_alloc(format, &ap, &size);
+    if (text) {
+      xlt_screen_track(text, size);
+      fwrite(text, 1, size, fp);
+      free(text);
+    }
+  } else if (is_text(f)) {
     xlt_format_text(fp, format, &ap);
   } else {
     /* A typed file takes each item as one raw element. */

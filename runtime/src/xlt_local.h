@@ -24,6 +24,8 @@ char *xlt_temp_string(void);
 /* Writes the items of a write format (the translator's conversions) as Turbo Pascal
    lays them out in text: str() shares it with write. */
 void xlt_format_text(FILE *fp, const char *format, va_list *ap);
+/* The same text in a new heap buffer (NULL when memory is short), its length in *size. */
+char *xlt_format_alloc(const char *format, va_list *ap, size_t *size);
 
 /* Turbo Pascal's run-time error numbers, and the report that ends the program. */
 enum {
@@ -34,6 +36,9 @@ enum {
   XLT_ERR_HEAP = 0xFF
 };
 void XLT_runtime_error(int code);
+
+/* Follows the cursor through text written to standard output (wherex, wherey). */
+void xlt_screen_track(const char *text, size_t n);
 
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;

@@ -135,15 +135,12 @@ void XLTST_insert_n(const char *src, char *s, int capacity, int index) {
 
 /* str(x:w:d, s): the value laid out as write would, then assigned to the string. */
 int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
-  char *text = NULL;
   size_t size = 0;
-  FILE *mem = open_memstream(&text, &size);
+  char *text;
   va_list ap;
-  if (!mem) return 0;
   va_start(ap, format);
-  xlt_format_text(mem, format, &ap);
+  text = xlt_format_alloc(format, &ap, &size);
   va_end(ap);
-  fclose(mem);
   XLTA_str_assign_n(dst, capacity, text ? text : "");
   free(text);
   return (int)size;

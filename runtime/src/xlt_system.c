@@ -166,7 +166,17 @@ void XLTV_sound(int hz) {
 
 void XLTV_nosound(void) {}
 
-/* Screen: ANSI sequences, written only when standard output is a terminal. */
+/* Screen: an 80 x 25 screen with a text window, drawn with ANSI sequences when standard
+   output is a terminal; when it is not, nothing but the program's own text is written, so
+   redirected output stays clean.  The cursor is tracked from everything written to standard
+   output, so wherex and wherey answer in both cases.  Coordinates are 1-based and relative to
+   the window, as in Turbo Pascal.  A terminal cannot keep text inside a window narrower than
+   the screen: such a window clips gotoxy, clrscr and clreol, while long lines still run on to
+   the screen's edge. */
+enum { SCREEN_COLS = 80, SCREEN_ROWS = 25 };
+static int win_x1 = 1, win_y1 = 1, win_x2 = SCREEN_COLS, win_y2 = SCREEN_ROWS;
+static int cur_x = 1, cur_y = 1;
+
 static int screen(const char *seq) {
   if (!isatty(1)) return 0;
   fputs(seq, stdout);
@@ -174,15 +184,83 @@ static int screen(const char *seq) {
   return 1;
 }
 
-void XLTSCR_clreol(void) { screen("\033[K"); }
-void XLTSCR_clrscr(void) { screen("\033[2J\033[H"); }
+/* Puts the terminal's cursor where the tracked cursor is. */
+static void place_cursor(void) {
+  char seq[32];
+  snprintf(seq, sizeof seq, "\033[%d;%dH", win_y1 + cur_y - 1, win_x1 + cur_x - 1);
+  screen(seq);
+}
+
+/* Blanks from the tracked cursor to the window's right edge, the cursor staying. */
+static void blank_to_edge(void) {
+  if (!isatty(1)) return;
+  if (win_x2 == SCREEN_COLS) {
+    screen("\033[K");
+  } else {
+    int n = win_x2 - win_x1 + 1 - (cur_x - 1);
+    while (n-- > 0) putchar(' ');
+    place_cursor();
+  }
+}
+
+void xlt_screen_track(const char *text, size_t n) {
+  int width = win_x2 - win_x1 + 1, height = win_y2 - win_y1 + 1;
+  size_t i;
+  for (i = 0; i < n; ++i) {
+    switch (text[i]) {
+      case '\n':
+        /* The terminal ends a line with a carriage return as well. */
+        cur_x = 1;
+        if (cur_y < height) ++cur_y;
+        break;
+      case '\r':
+        cur_x = 1;
+        break;
+      case '\b':
+        if (cur_x > 1) --cur_x;
+        break;
+      case '\a':
+        break;
+      case '\t':
+        cur_x = (cur_x - 1) / 8 * 8 + 9;
+        if (cur_x > width) cur_x = width;
+        break;
+      default:
+        if (++cur_x > width) {
+          cur_x = 1;
+          if (cur_y < height) ++cur_y;
+        }
+    }
+  }
+}
+
+void XLTSCR_clreol(void) { blank_to_edge(); }
+
+void XLTSCR_clrscr(void) {
+  int saved_y;
+  if (win_x1 == 1 && win_y1 == 1 && win_x2 == SCREEN_COLS && win_y2 == SCREEN_ROWS) {
+    screen("\033[2J\033[H");
+  } else {
+    for (saved_y = 1; saved_y <= win_y2 - win_y1 + 1; ++saved_y) {
+      cur_x = 1;
+      cur_y = saved_y;
+      place_cursor();
+      blank_to_edge();
+    }
+  }
+  cur_x = cur_y = 1;
+  place_cursor();
+}
+
 void XLTSCR_clrinit(void) {}
 void XLTSCR_clrexit(void) { screen("\033[0m"); }
 
+/* A position outside the window is ignored, as in Turbo Pascal. */
 void XLTSCR_gotoxy(int x, int y) {
-  char seq[32];
-  snprintf(seq, sizeof seq, "\033[%d;%dH", y, x);
-  screen(seq);
+  if (x < 1 || y < 1 || x > win_x2 - win_x1 + 1 || y > win_y2 - win_y1 + 1) return;
+  cur_x = x;
+  cur_y = y;
+  place_cursor();
 }
 
 void XLTSCR_highvideo(void) { screen("\033[1m"); }
@@ -191,7 +269,14 @@ void XLTSCR_lowvideo(void) { screen("\033[2m"); }
 void XLTSCR_insline(void) { screen("\033[L"); }
 void XLTSCR_delline(void) { screen("\033[M"); }
 
-void XLTG_textmode(int flag, ...) { (void)flag; screen("\033[0m\033[2J\033[H"); }
+void XLTG_textmode(int flag, ...) {
+  (void)flag;
+  win_x1 = win_y1 = 1;
+  win_x2 = SCREEN_COLS;
+  win_y2 = SCREEN_ROWS;
+  screen("\033[0m\033[r");
+  XLTSCR_clrscr();
+}
 
 /* Turbo Pascal's colour numbers in ANSI order. */
 static const int ansi_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -209,14 +294,23 @@ void XLTG_textbackground(int c) {
   screen(seq);
 }
 
+/* window(x1, y1, x2, y2) in screen coordinates; a window that does not fit the screen is
+   ignored.  The terminal scrolls only the window's rows. */
 void XLTG_window(int x1, int y1, int x2, int y2) {
-  (void)x1, (void)y1, (void)x2, (void)y2;
-  XLT_UNSUPPORTED("window");
+  char seq[32];
+  if (x1 < 1 || y1 < 1 || x2 > SCREEN_COLS || y2 > SCREEN_ROWS || x1 > x2 || y1 > y2) return;
+  win_x1 = x1;
+  win_y1 = y1;
+  win_x2 = x2;
+  win_y2 = y2;
+  snprintf(seq, sizeof seq, "\033[%d;%dr", y1, y2);
+  screen(seq);
+  cur_x = cur_y = 1;
+  place_cursor();
 }
 
-/* The cursor position is not tracked. */
-int XLTG_wherex(void) { XLT_UNSUPPORTED("wherex"); return 1; }
-int XLTG_wherey(void) { XLT_UNSUPPORTED("wherey"); return 1; }
+int XLTG_wherex(void) { return cur_x; }
+int XLTG_wherey(void) { return cur_y; }
 
 /* Graphics and turtle graphics */
 #define NO_ARGS_STUB(fn, name) \

@@ -171,6 +171,26 @@ static void str_forms(void) {
   check_str("str cut to the declared length", s, "        ");
 }
 
+/* The cursor follows what is written, relative to the window; standard output is not a
+   terminal here, so only the text itself reaches it. */
+static void screen_cursor(void) {
+  XLTSCR_gotoxy(10, 5);
+  XLTF_write(&XLT_CON, "%s", 1, "abc");
+  check_int("wherex after text", XLTG_wherex(), 13);
+  check_int("wherey after gotoxy", XLTG_wherey(), 5);
+  XLTF_write(&XLT_CON, "\n", 0, 0L);
+  check_int("line end returns", XLTG_wherex(), 1);
+  check_int("line end moves down", XLTG_wherey(), 6);
+  XLTG_window(41, 10, 50, 12);
+  check_int("window homes the cursor", XLTG_wherex() * 100 + XLTG_wherey(), 101);
+  XLTSCR_gotoxy(11, 1);
+  check_int("outside the window: ignored", XLTG_wherex(), 1);
+  XLTF_write(&XLT_CON, "%s\n\n\n\n", 1, "0123456789ab");
+  check_int("text wraps inside the window", XLTG_wherex() * 100 + XLTG_wherey(), 103);
+  XLTG_textmode(0, 0L);
+  check_int("textmode restores the screen", XLTG_wherex() * 100 + XLTG_wherey(), 101);
+}
+
 static void maths(void) {
   check_int("I_abs", XLTM_I_abs(-5), 5);
   check_int("I_sqr", XLTM_I_sqr(-7), 49);
@@ -255,6 +275,7 @@ int main(void) {
   sets();
   writes();
   str_forms();
+  screen_cursor();
   maths();
   files();
   if (failures) printf("%d failures\n", failures);
