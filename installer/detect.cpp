@@ -140,10 +140,11 @@ void show_table(Pc& pc, DriveTable& table) {
   }
 }
 
-// Asks at (row, 5) until `accept` takes the key's low byte (then echoed) or ENTER is pressed
-// (then `keep` is returned); other keys beep and ask again.  `accept` returns the value or -1.
+// Asks at (row, 5) until `accept` takes the key's low byte (then echoed, in upper case when
+// `upper`) or ENTER is pressed (then `keep` is returned); other keys beep and ask again.
+// `accept` returns the value or -1.
 template <class Accept>
-int ask_key(Pc& pc, int row, std::string_view prompt, int keep, Accept accept) {
+int ask_key(Pc& pc, int row, std::string_view prompt, int keep, bool upper, Accept accept) {
   for (;;) {
     con_goto(pc, row, 5);
     msg_print(pc, prompt, kLightGreen, kNormal);
@@ -151,7 +152,7 @@ int ask_key(Pc& pc, int row, std::string_view prompt, int keep, Accept accept) {
     if (key == kEnterKey) return keep;
     int value = accept(key);
     if (value >= 0) {
-      msg_print(pc, "%c", key);
+      msg_print(pc, "%c", upper ? std::toupper(key) : key);
       return value;
     }
     beep(pc);
@@ -207,15 +208,16 @@ void review_drive_table(Pc& pc, DriveTable& table) {
       continue;
     }
 
-    int letter = ask_key(pc, 18, "%e%aDrive letter? (ENTER for no change)%a ", e.letter, [](int k) {
+    int letter = ask_key(pc, 18, "%e%aDrive letter? (ENTER for no change)%a ", e.letter, true,
+                         [](int k) {
       k = std::toupper(k);
       return k >= 'A' && k <= 'K' ? k : -1;
     });
-    int unit = ask_key(pc, 19, "%e%aPhysical unit? (0-3, ENTER for no change)%a ", e.unit,
+    int unit = ask_key(pc, 19, "%e%aPhysical unit? (0-3, ENTER for no change)%a ", e.unit, false,
                        [](int k) { return k >= '0' && k <= '3' ? k - '0' : -1; });
     int adapter = ask_key(pc, 20,
                           "%e%aPrimary or secondary adapter? (P, S, or ENTER for no change) %a",
-                          e.adapter, [](int k) {
+                          e.adapter, false, [](int k) {
                             k = std::toupper(k);
                             return k == 'P' ? 0 : k == 'S' ? 1 : -1;
                           });
