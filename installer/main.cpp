@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -60,8 +59,8 @@ void print_answers(const Answers& a) {
 int main() {
   pc::Machine machine;
   try {
-    machine = pc::load_machine(std::filesystem::current_path());
-  } catch (const pc::MachineError& e) {
+    machine = pc::load_machine("");  // machine.ini in the current folder
+  } catch (const std::exception& e) {  // a MachineError, or a folder that cannot be named
     std::fprintf(stderr, "install: %s\n", e.what());
     return 2;
   }

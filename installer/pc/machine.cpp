@@ -9,7 +9,8 @@ namespace pc {
 
 namespace fs = std::filesystem;
 
-Machine Machine::standard(const fs::path& base) {
+Machine Machine::standard(const fs::path& folder) {
+  const fs::path base = folder.empty() ? fs::current_path() : fs::absolute(folder);
   Machine m;
   DriveConfig a;
   a.letter = 'A';
@@ -46,7 +47,8 @@ std::string lower(std::string s) {
 // Reads one machine.ini; every fault is a MachineError with "file:line: problem".
 class MachineReader {
  public:
-  MachineReader(const fs::path& file) : file_(file), base_(file.parent_path()) {}
+  explicit MachineReader(const fs::path& file)
+      : file_(file), base_(fs::absolute(file).parent_path()) {}
 
   Machine read() {
     std::ifstream in(file_);

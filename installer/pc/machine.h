@@ -33,8 +33,8 @@ struct Machine {
   std::vector<DriveConfig> drives;
 
   // The standard machine: an AT with a colour display, DOS 3.30, A: a 1.44M diskette drive
-  // (unit 0, primary adapter) on folder A and C: a fixed disk on folder C, both in `base`.
-  static Machine standard(const std::filesystem::path& base);
+  // (unit 0, primary adapter) on folder A and C: a fixed disk on folder C, both in `folder`.
+  static Machine standard(const std::filesystem::path& folder);
   const DriveConfig* drive(char letter) const;
 };
 
