@@ -4,6 +4,7 @@
 // found and reviewed, the CompatiCard question, a colour and a hot-key capture; then it
 // prints what was found and chosen.  With a terminal on standard input the screen is the
 // terminal; otherwise standard input is a key script and the screens go to standard output.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -65,11 +66,17 @@ int main() {
     return 2;
   }
   pc::Pc pc(machine);
-  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   std::unique_ptr<pc::TerminalFrontend> screen;
   std::unique_ptr<pc::ScriptFrontend> script;
-  if (terminal) {
-    screen = std::make_unique<pc::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO);
+  int tty_out = -1;  // the terminal, when standard output goes elsewhere
+  if (isatty(STDIN_FILENO)) {
+    int out = STDOUT_FILENO;
+    if (!isatty(out)) out = tty_out = open("/dev/tty", O_WRONLY | O_CLOEXEC);
+    if (out < 0) {
+      std::fprintf(stderr, "install: no terminal to draw on\n");
+      return 2;
+    }
+    screen = std::make_unique<pc::TerminalFrontend>(STDIN_FILENO, out);
     pc.set_frontend(screen.get());
     pc.set_clock(pc::Clock::real_time);
   } else {
@@ -95,6 +102,7 @@ int main() {
     return 1;
   }
   screen.reset();  // the terminal as it was before the answers are printed
+  if (tty_out >= 0) close(tty_out);
   if (status == 0) print_answers(answers);
   std::cout << std::flush;
   return status;
