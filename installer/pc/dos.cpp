@@ -194,7 +194,7 @@ bool Dos::change_directory(std::string_view dos_path) {
   std::optional<fs::path> p = host_path(dos_path);
   std::error_code ec;
   if (!r || !p || !fs::is_directory(*p, ec)) return false;
-  const_cast<Drive*>(r->drive)->directory = r->names;
+  find(r->drive->config.letter - 'A')->directory = r->names;
   return true;
 }
 
