@@ -118,9 +118,9 @@ void ScriptFrontend::next_key(Pc& pc) {
 void ScriptFrontend::beep() { out_ << '\a'; }
 
 void ScriptFrontend::finish(const Pc& pc) {
-  ScriptItem item;
-  while (next_item(item))
+  for (const ScriptItem& item : pending_)
     if (item.show_screen) out_ << screen_dump(pc.screen());
+  pending_.clear();
   out_ << std::flush;
 }
 

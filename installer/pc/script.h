@@ -43,8 +43,9 @@ class ScriptFrontend : public Frontend {
   void next_key(Pc& pc) override;
   // The beep is the BEL character on standard output.
   void beep() override;
-  // After the program's end: the <screen> items still in the script (other items are unread
-  // keys and are dropped).
+  // After the program's end: the <screen> items left on the line read last (other items are
+  // unread keys and are dropped).  Nothing more is read, so a writer that keeps standard
+  // input open is never waited for.
   void finish(const Pc& pc);
 
  private:

@@ -316,6 +316,15 @@ TEST(KeyScript, Frontend) {
   EXPECT_EQ(out.str(), "\aQ\n" + blank_rows + line + "\n" + "Q\n" + blank_rows + line + "\n" + "Q\n" +
                            blank_rows + line + "\n");
 
+  // At the program's end only the line read last is looked at for <screen> items.
+  std::istringstream rest("a<screen><screen>b\n<screen>\n");
+  std::ostringstream finished;
+  pc::ScriptFrontend last(rest, finished);
+  pc.set_frontend(&last);
+  pc.wait_for_keystroke();
+  last.finish(pc);
+  EXPECT_EQ(finished.str(), "Q\n" + blank_rows + line + "\n" + "Q\n" + blank_rows + line + "\n");
+
   std::istringstream bad("ok\n<Nope>\n");
   pc::ScriptFrontend faulty(bad, out);
   pc.set_frontend(&faulty);
