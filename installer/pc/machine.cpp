@@ -39,6 +39,15 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+// A line without its comment: from a ';' or '#' that starts the line or follows a blank.
+std::string_view without_comment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if ((line[i] == ';' || line[i] == '#') &&
+        (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+      return line.substr(0, i);
+  return line;
+}
+
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -56,7 +65,7 @@ class MachineReader {
     std::string line;
     while (std::getline(in, line)) {
       ++line_no_;
-      std::string text = trim(line);
+      std::string text = trim(without_comment(line));
       if (text.empty() || text[0] == ';' || text[0] == '#') continue;
       if (text[0] == '[') {
         section(text);

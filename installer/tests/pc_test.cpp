@@ -20,10 +20,11 @@ TEST(MachineFile, Settings) {
   dir.write("a.img", std::string(1024, 'x'));
   dir.write("machine.ini",
             "; an XT with two drives and a network drive\n"
-            "model = 0xFE\nvideo = 7\nequipment=0x0061\ncmos = 0\ndos = 3.1\nmemory = 256\n"
+            "model = 0xFE   ; XT class\nvideo = 7 # monochrome\nequipment=0x0061\ncmos = 0\n"
+            "dos = 3.1\nmemory = 256\n"
             "current = A:\n"
             "[A:]\nunit = 0\nimage = a.img\n"
-            "[b]\nunit = 1\nadapter = secondary\nfolder = floppy/b\n"
+            "[b]  ; the second drive\nunit = 1\nadapter = secondary\nfolder = floppy/b#2\n"
             "[E]\nremote = yes\n");
   pc::Machine m = pc::load_machine(dir.path());
   EXPECT_EQ(m.model, 0xFE);
@@ -39,7 +40,7 @@ TEST(MachineFile, Settings) {
   EXPECT_EQ(m.drives[0].folder, dir.path() / "A");
   EXPECT_EQ(m.drives[1].letter, 'B');
   EXPECT_EQ(m.drives[1].adapter, 1);
-  EXPECT_EQ(m.drives[1].folder, dir.path() / "floppy/b");
+  EXPECT_EQ(m.drives[1].folder, dir.path() / "floppy/b#2");
   EXPECT_TRUE(m.drives[2].remote);
   EXPECT_FALSE(m.drives[2].removable);
   EXPECT_FALSE(m.drives[2].unit.has_value());
