@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace pc {
 
 namespace fs = std::filesystem;
@@ -95,10 +97,13 @@ bool DosFile::write_text(std::string_view text) {
   return write(std::span(reinterpret_cast<const uint8_t*>(disk.data()), disk.size())) == disk.size();
 }
 
+bool DosFile::failed() const { return file_ && ferror(file_.get()); }
+
 bool DosFile::close() {
   if (!file_) return false;
-  bool ok = fclose(file_.release()) == 0;
-  return ok;
+  FILE* f = file_.release();
+  bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
+  return fclose(f) == 0 && ok;
 }
 
 // --- drives
@@ -218,6 +223,16 @@ bool Dos::rename(std::string_view from, std::string_view to) const {
   // DOS renames only within one drive and never over an existing file.
   if (!a || !b || resolve(from)->drive != resolve(to)->drive) return false;
   if (!fs::is_regular_file(*a, ec) || fs::exists(*b, ec)) return false;
+  fs::rename(*a, *b, ec);
+  return !ec;
+}
+
+bool Dos::replace(std::string_view from, std::string_view to) const {
+  std::optional<fs::path> a = host_path(from);
+  std::optional<fs::path> b = host_path(to);
+  std::error_code ec;
+  if (!a || !b || resolve(from)->drive != resolve(to)->drive) return false;
+  if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
   fs::rename(*a, *b, ec);
   return !ec;
 }

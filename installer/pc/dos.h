@@ -47,7 +47,9 @@ class DosFile {
   size_t write(std::span<const uint8_t> bytes);       // bytes written
   bool read_line(std::string& line);                  // a whole line, with its '\n' if it had one
   bool write_text(std::string_view text);             // '\n' is written as CR LF
-  bool close();                                       // false when the data did not all reach the disk
+  bool failed() const;                                // a read or write error has happened
+  // Flushes the data to the disk and closes the file; false when it did not all get there.
+  bool close();
 
  private:
   struct Closer {
@@ -92,6 +94,10 @@ class Dos {
   DosFile open(std::string_view dos_path, OpenMode mode) const;
   bool remove(std::string_view dos_path) const;
   bool rename(std::string_view from, std::string_view to) const;
+  // Puts a file in the place of another of the same drive in one step, as the host file
+  // system renames over a file: the target is never missing.  (DOS itself renames only onto
+  // a free name.)
+  bool replace(std::string_view from, std::string_view to) const;
 
   // Allocates paragraphs of 16 bytes; none when not enough memory is free.
   std::optional<DosMemory> allocate(unsigned paragraphs);
