@@ -41,6 +41,7 @@ const ScreenTable& installer_screens() {
       },
       // 3
       {
+          "",
           "DiskPop is already installed on the destination disk: your AUTOEXEC.BAT file",
           "already starts it, and it need not be installed again.  If you only want to",
           "change the colours, the drives, the hot key or any other part of the config-",
@@ -81,6 +82,7 @@ const ScreenTable& installer_screens() {
       {},  // 8
       // 9
       {
+          "",
           "There is a problem with accessing files on %s.  If the problem persists,",
           "please see the chapter on problems in the DiskPop manual.",
           "",
@@ -88,6 +90,7 @@ const ScreenTable& installer_screens() {
       },
       // 10
       {
+          "",
           "The diskette in drive %s does not contain the file DSKPOP.COM in the root",
           "directory or there has been a read error.  Please correct this condition",
           "and then re-run the installation program.",

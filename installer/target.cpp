@@ -30,9 +30,10 @@ uint16_t word_at(std::span<const uint8_t> image, size_t offset) {
 }
 
 // A DSKPOP.COM that cannot be installed safely is refused before any question is asked.
-[[noreturn]] void refuse_image(Pc& pc, const std::string& file, const char* reason) {
-  msg_print(pc, "\n%aThe file %s cannot be installed:%a\n", kYellow, file, kNormal);
-  msg_print(pc, "%s\n\nPress any key to return to DOS - ", reason);
+[[noreturn]] void refuse_image(Pc& pc, const std::string& file, std::string_view reason) {
+  msg_print(pc, "\n\n%aThe file %s cannot be installed.%a\n", kYellow, file, kNormal);
+  msg_print(pc, reason);
+  msg_print(pc, "\n\nPress any key to return to DOS - ");
   key_then_dos(pc);
 }
 
