@@ -1,11 +1,12 @@
 #!/bin/sh
 # Runs install in a real terminal under tmux: keys are sent to the pane and the pane is read
-# back.  Checks the drive-table review, the colours (blink included), Ctrl-C at a typed line,
-# an Alt combination captured as the hot key, and that the terminal is restored after a
-# normal end and after SIGTERM.  Exits 77 (skipped) when tmux is not there or cannot start.
-# Usage: tmux_check.sh INSTALL
+# back.  A whole installation with the default answers, with the blinking block cursor,
+# Ctrl-C at a typed line and Alt-F captured as the hot key; the written DSKPOP.COM and
+# AUTOEXEC.BAT are checked, and the terminal must be restored after the normal end and after
+# SIGTERM.  Exits 77 (skipped) when tmux is not there or cannot start.
+# Usage: tmux_check.sh INSTALL MAKE_STANDIN
 set -u
-install=$1
+install=$1 make_standin=$2
 command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
 work=$(mktemp -d)
 sock=""
@@ -15,6 +16,7 @@ stop_server() { [ -n "$sock" ] && t kill-server >/dev/null 2>&1; }
 cleanup() { stop_server; rm -rf "$work"; }
 trap cleanup EXIT
 mkdir "$work/A" "$work/C"
+"$make_standin" "$work/A/DSKPOP.COM" || exit 1
 
 fail() {
   echo "FAILED: $*"
@@ -46,32 +48,65 @@ start() {
 }
 
 start
-wait_for "Are there any changes? (Y or N)"
-t send-keys -t check y 2 3 b 1 s
-wait_for "2.   B:     1    SECONDARY   720K 3.5\"                 720K"
-t send-keys -t check n
-wait_for "Press Y if your secondary adapter is a CompatiCard(tm)"
+wait_for "press ESCape."
+t send-keys -t check x
+wait_for "Drive A: is to be used:"
+t send-keys -t check Enter
+wait_for "destination is drive C:"
+t send-keys -t check Enter
+wait_for "Is this correct? (Y or N)"
 t send-keys -t check y
-wait_for "Please enter the number of the color for normal text -"
+wait_for "color for normal text -"
 t send-keys -t check 1 2
 wait_for "normal text - 12"
 t capture-pane -p -e -t check | grep -q "$(printf '12\033\\[5m')" || fail "no blinking block cursor after 12"
 t send-keys -t check C-c    # Ctrl-Break: the question is asked again with an empty line
 sleep 0.3
 t capture-pane -p -t check | grep -q "normal text - 12" && fail "Ctrl-C did not clear the line"
-t send-keys -t check 3 0 Enter
+t send-keys -t check 7 Enter
+wait_for "color for highlighted text -"
+t send-keys -t check 1 5 Enter
+wait_for "color for product name text -"
+t send-keys -t check 1 4 Enter
+wait_for "Is the color selection satisfactory? (Y or N)"
+t send-keys -t check y
+wait_for "or N if it can't."
+t send-keys -t check y
+wait_for "information manually..."
+t send-keys -t check y
+wait_for "Are there any changes? (Y or N)"
+t send-keys -t check n
+wait_for "use DiskPop's default boot sector."
+t send-keys -t check n
 wait_for "Please enter your key combination now:"
 t send-keys -t check M-f
+wait_for "Good - now do it again to make sure."
+t send-keys -t check M-f
+wait_for "Press any key to continue..."
+t send-keys -t check x
+wait_for "Or press B if you want both a window and a tone..."
+t send-keys -t check w
+wait_for "or type the name of your command subdirectory."
+t send-keys -t check Enter
+wait_for "Copied to C:\\DSKPOP.COM"
+t send-keys -t check x
+wait_for "AUTOEXEC.BAT file? (Y or N)"
+t send-keys -t check y
+wait_for "C:\\AUTOEXEC.BAT installed."
+t send-keys -t check x
+wait_for "DiskPop IS NOW INSTALLED"
+t send-keys -t check x
 wait_for "status 0"
 t capture-pane -p -t check | grep -q "^icanon" || fail "the terminal was not restored"
-wait_for "drive table: 41 00 00 04 42 01 01 03 FF"
-wait_for "CompatiCard flag: 2"
-wait_for "normal text colour: 30"
-wait_for "hot key: shift mask 08, scan code 21"
+# Machine class, completion signal, fast video, CompatiCard; the colours; Alt-F as hot key.
+[ "$(od -An -tx1 -j11 -N4 "$work/C/DSKPOP.COM" | tr -d ' ')" = 01010100 ] || fail "header bytes 11-14"
+[ "$(od -An -tx1 -j128 -N4 "$work/C/DSKPOP.COM" | tr -d ' ')" = 070f0e0f ] || fail "colour block"
+[ "$(od -An -tx1 -j176 -N2 "$work/C/DSKPOP.COM" | tr -d ' ')" = 0821 ] || fail "hot-key block"
+[ "$(od -An -c "$work/C/AUTOEXEC.BAT" | tr -d ' ')" = 'DSKPOPS\r\n' ] || fail "AUTOEXEC.BAT"
 
 # SIGTERM while the program waits for a key: the terminal is put back all the same.
 start
-wait_for "Are there any changes? (Y or N)"
+wait_for "press ESCape."
 shell=$(t display-message -p -t check '#{pane_pid}')
 pid=$(pgrep -P "$shell" | head -n 1)
 [ -n "$pid" ] || fail "no install process under the pane's shell"
