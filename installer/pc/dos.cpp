@@ -67,7 +67,11 @@ size_t DosFile::read(std::span<uint8_t> into) {
 
 size_t DosFile::write(std::span<const uint8_t> bytes) {
   if (!file_) return 0;
-  return fwrite(bytes.data(), 1, bytes.size(), file_.get());
+  size_t n = bytes.size();
+  if (room_ && *room_ < n) n = static_cast<size_t>(*room_);  // the disk is full
+  n = fwrite(bytes.data(), 1, n, file_.get());
+  if (room_) *room_ -= n;
+  return n;
 }
 
 bool DosFile::read_line(std::string& line) {
@@ -112,7 +116,8 @@ Dos::Dos(const Machine& machine)
     : version_(static_cast<uint16_t>(machine.dos_major << 8 | machine.dos_minor)),
       current_(machine.current_drive - 'A'),
       free_paragraphs_(machine.memory_kb * 64) {
-  for (const DriveConfig& d : machine.drives) drives_.push_back(Drive{d, {}});
+  for (const DriveConfig& d : machine.drives)
+    drives_.push_back(Drive{d, {}, d.free_bytes ? std::make_shared<uint64_t>(*d.free_bytes) : nullptr});
 }
 
 Dos::Drive* Dos::find(int drive) {
@@ -203,17 +208,25 @@ bool Dos::change_directory(std::string_view dos_path) {
   return true;
 }
 
+const Dos::Drive* Dos::writable(std::string_view dos_path) const {
+  std::optional<Resolved> r = resolve(dos_path);
+  return r && !r->drive->config.read_only ? r->drive : nullptr;
+}
+
 DosFile Dos::open(std::string_view dos_path, OpenMode mode) const {
   std::optional<fs::path> p = host_path(dos_path);
   std::error_code ec;
   if (!p || fs::is_directory(*p, ec)) return DosFile();
-  return DosFile(fopen(p->c_str(), mode == OpenMode::read ? "rb" : "w+b"));
+  if (mode == OpenMode::read) return DosFile(fopen(p->c_str(), "rb"));
+  const Drive* drive = writable(dos_path);
+  if (!drive) return DosFile();
+  return DosFile(fopen(p->c_str(), "w+b"), drive->room);
 }
 
 bool Dos::remove(std::string_view dos_path) const {
   std::optional<fs::path> p = host_path(dos_path);
   std::error_code ec;
-  return p && fs::is_regular_file(*p, ec) && fs::remove(*p, ec);
+  return p && writable(dos_path) && fs::is_regular_file(*p, ec) && fs::remove(*p, ec);
 }
 
 bool Dos::rename(std::string_view from, std::string_view to) const {
@@ -221,7 +234,7 @@ bool Dos::rename(std::string_view from, std::string_view to) const {
   std::optional<fs::path> b = host_path(to);
   std::error_code ec;
   // DOS renames only within one drive and never over an existing file.
-  if (!a || !b || resolve(from)->drive != resolve(to)->drive) return false;
+  if (!a || !b || !writable(from) || resolve(from)->drive != resolve(to)->drive) return false;
   if (!fs::is_regular_file(*a, ec) || fs::exists(*b, ec)) return false;
   fs::rename(*a, *b, ec);
   return !ec;
@@ -231,7 +244,7 @@ bool Dos::replace(std::string_view from, std::string_view to) const {
   std::optional<fs::path> a = host_path(from);
   std::optional<fs::path> b = host_path(to);
   std::error_code ec;
-  if (!a || !b || resolve(from)->drive != resolve(to)->drive) return false;
+  if (!a || !b || !writable(from) || resolve(from)->drive != resolve(to)->drive) return false;
   if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
   fs::rename(*a, *b, ec);
   return !ec;

@@ -40,7 +40,9 @@ class DosMemory {
 class DosFile {
  public:
   DosFile() = default;
-  explicit DosFile(FILE* f) : file_(f) {}
+  // `room` is the space left on the file's drive, shared by its files; null: plenty.
+  explicit DosFile(FILE* f, std::shared_ptr<uint64_t> room = nullptr)
+      : file_(f), room_(std::move(room)) {}
   explicit operator bool() const { return file_ != nullptr; }
 
   size_t read(std::span<uint8_t> into);               // bytes read; 0 at the end or on error
@@ -56,6 +58,7 @@ class DosFile {
     void operator()(FILE* f) const { fclose(f); }
   };
   std::unique_ptr<FILE, Closer> file_;
+  std::shared_ptr<uint64_t> room_;
   bool ended_ = false;
 };
 
@@ -109,7 +112,10 @@ class Dos {
   struct Drive {
     DriveConfig config;
     std::vector<std::string> directory;  // current directory, one name per level
+    std::shared_ptr<uint64_t> room;      // space left, when the drive has a limit
   };
+  // The drive of a path when it may be changed: it exists and is not write-protected.
+  const Drive* writable(std::string_view dos_path) const;
   struct Resolved {
     const Drive* drive;
     std::vector<std::string> names;

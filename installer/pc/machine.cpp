@@ -194,12 +194,16 @@ class MachineReader {
         d.adapter = 1;
       else
         fail("'" + value + "' for adapter must be primary or secondary");
+    } else if (key == "readonly") {
+      d.read_only = yes_no(key, value);
+    } else if (key == "free") {
+      d.free_bytes = number(key, value, 0xFFFFFFFFu);
     } else if (key == "image") {
       d.image = base_ / value;
       if (!fs::is_regular_file(d.image)) fail("the disk image '" + value + "' does not exist");
     } else {
       fail("unknown drive setting '" + key +
-           "' (known: folder, removable, remote, unit, adapter, image)");
+           "' (known: folder, removable, remote, unit, adapter, image, readonly, free)");
     }
   }
 

@@ -19,6 +19,8 @@ struct DriveConfig {
   std::optional<uint8_t> unit;   // diskette unit DOS asks the disk BIOS for (0-3)
   uint8_t adapter = 0;           // 0 = primary diskette controller, 1 = secondary
   std::filesystem::path image;   // disk image holding the drive's sectors, if any
+  bool read_only = false;        // write-protected: nothing can be created, changed or removed
+  std::optional<uint32_t> free_bytes;  // room left for data written in this run; none: plenty
 };
 
 struct Machine {

@@ -25,7 +25,7 @@ TEST(MachineFile, Settings) {
             "current = A:\n"
             "[A:]\nunit = 0\nimage = a.img\n"
             "[b]  ; the second drive\nunit = 1\nadapter = secondary\nfolder = floppy/b#2\n"
-            "[E]\nremote = yes\n");
+            "[E]\nremote = yes\nreadonly = yes\nfree = 0x8000\n");
   pc::Machine m = pc::load_machine(dir.path());
   EXPECT_EQ(m.model, 0xFE);
   EXPECT_EQ(m.video_mode, 7);
@@ -44,6 +44,10 @@ TEST(MachineFile, Settings) {
   EXPECT_TRUE(m.drives[2].remote);
   EXPECT_FALSE(m.drives[2].removable);
   EXPECT_FALSE(m.drives[2].unit.has_value());
+  EXPECT_TRUE(m.drives[2].read_only);
+  EXPECT_EQ(m.drives[2].free_bytes, 0x8000u);
+  EXPECT_FALSE(m.drives[0].read_only);
+  EXPECT_FALSE(m.drives[0].free_bytes.has_value());
 }
 
 TEST(MachineFile, StandardMachineWithoutTheFile) {
@@ -186,9 +190,47 @@ TEST(DosFiles, CreateReadRenameRemove) {
   EXPECT_FALSE(fs::exists(d.dir.path() / "C" / "OLD.BAT"));
 }
 
+// A write-protected drive refuses every change; a full drive takes only what fits; a file
+// put in another's place replaces it in one step.
+TEST(DosFiles, ProtectedAndFullDrives) {
+  Drives d;
+  d.machine.drives[0].read_only = true;       // A:
+  d.machine.drives[1].free_bytes = 10;        // C:
+  d.dir.write("A/KEEP.TXT", "kept");
+  pc::Dos dos(d.machine);
+  EXPECT_FALSE(dos.open("A:\\NEW.TXT", pc::OpenMode::create));
+  EXPECT_FALSE(dos.open("A:\\KEEP.TXT", pc::OpenMode::create));
+  EXPECT_TRUE(dos.open("A:\\KEEP.TXT", pc::OpenMode::read));
+  EXPECT_FALSE(dos.remove("A:\\KEEP.TXT"));
+  EXPECT_FALSE(dos.rename("A:\\KEEP.TXT", "A:\\OTHER.TXT"));
+  EXPECT_FALSE(dos.replace("A:\\KEEP.TXT", "A:\\OTHER.TXT"));
+  EXPECT_EQ(d.dir.read("A/KEEP.TXT"), "kept");
+
+  const std::string bytes = "0123456789abcdef";
+  auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  pc::DosFile one = dos.open("C:\\ONE", pc::OpenMode::create);
+  EXPECT_EQ(one.write(span.first(6)), 6u);
+  EXPECT_TRUE(one.close());
+  pc::DosFile two = dos.open("C:\\TWO", pc::OpenMode::create);
+  EXPECT_EQ(two.write(span), 4u);  // the room left by the first file
+  EXPECT_FALSE(two.write_text("x\n"));
+  EXPECT_TRUE(two.close());
+  EXPECT_EQ(d.dir.read("C/TWO"), "0123");
+
+  EXPECT_TRUE(dos.replace("C:\\TWO", "C:\\ONE"));
+  EXPECT_EQ(d.dir.read("C/ONE"), "0123");
+  EXPECT_FALSE(fs::exists(d.dir.path() / "C" / "TWO"));
+  EXPECT_FALSE(dos.replace("C:\\ONE", "A:\\ONE"));  // another drive
+  EXPECT_FALSE(dos.replace("C:\\ONE", "C:\\UTIL"));  // a directory
+}
+
 TEST(DosDrives, SelectionQueriesAndMemory) {
   Drives d;
-  d.machine.drives.push_back(pc::DriveConfig{'F', d.dir.path() / "F", false, true, {}, 0, {}});
+  pc::DriveConfig f;
+  f.letter = 'F';
+  f.folder = d.dir.path() / "F";
+  f.remote = true;
+  d.machine.drives.push_back(f);
   pc::Dos dos(d.machine);
   EXPECT_EQ(dos.current_drive(), 2);
   EXPECT_EQ(dos.select_drive(0), 6);  // through F:

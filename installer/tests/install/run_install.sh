@@ -24,11 +24,8 @@ fi
 status=$?
 
 hex_changes() {
-  cmp -l "$work/run/standin.com" "$1" 2>&1 | while read -r offset old new; do
-    case "$offset" in
-      [0-9]*) printf '  %04X %02X>%02X\n' $((offset - 1)) $((0$old)) $((0$new)) ;;
-      *) echo "  $offset $old $new" ;;  # a size difference
-    esac
+  cmp -l "$work/run/standin.com" "$1" | while read -r offset old new; do
+    printf '  %04X %02X>%02X\n' $((offset - 1)) $((0$old)) $((0$new))
   done
 }
 
@@ -42,7 +39,12 @@ hex_changes() {
     [ "$f" = machine.ini ] && continue
     echo "$f ($(wc -c <"$work/$f") bytes)"
     case "$f" in
-      *DSKPOP.COM) hex_changes "$work/$f" ;;
+      *DSKPOP.COM)
+        if [ "$(wc -c <"$work/$f")" = "$(wc -c <"$work/run/standin.com")" ]; then
+          hex_changes "$work/$f"
+        else
+          od -An -c "$work/$f" | head -n 4  # not made from the stand-in
+        fi ;;
       *.BAT|*.SYS|*.bat) od -An -c "$work/$f" ;;
     esac
   done
