@@ -25,15 +25,26 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 seconds for the pane to show a text.
+# Waits up to 30 seconds for the pane to show a text (a loaded machine may be slow).
 wait_for() {
   i=0
-  while [ $i -lt 100 ]; do
+  while [ $i -lt 300 ]; do
     t capture-pane -p -t check 2>/dev/null | grep -F -q -- "$1" && return 0
     sleep 0.1
     i=$((i + 1))
   done
   fail "the pane never showed: $1"
+}
+
+# Waits up to 30 seconds for a text to leave the pane.
+wait_gone() {
+  i=0
+  while [ $i -lt 300 ]; do
+    t capture-pane -p -t check 2>/dev/null | grep -F -q -- "$1" || return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "the pane still shows: $1"
 }
 
 # Starts install in a fresh 80x30 pane, on a tmux server of its own; afterwards the pane shows
@@ -61,8 +72,7 @@ t send-keys -t check 1 2
 wait_for "normal text - 12"
 t capture-pane -p -e -t check | grep -q "$(printf '12\033\\[5m')" || fail "no blinking block cursor after 12"
 t send-keys -t check C-c    # Ctrl-Break: the question is asked again with an empty line
-sleep 0.3
-t capture-pane -p -t check | grep -q "normal text - 12" && fail "Ctrl-C did not clear the line"
+wait_gone "normal text - 12"
 t send-keys -t check 7 Enter
 wait_for "color for highlighted text -"
 t send-keys -t check 1 5 Enter
