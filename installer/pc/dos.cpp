@@ -229,25 +229,25 @@ bool Dos::remove(std::string_view dos_path) const {
   return p && writable(dos_path) && fs::is_regular_file(*p, ec) && fs::remove(*p, ec);
 }
 
-bool Dos::rename(std::string_view from, std::string_view to) const {
-  std::optional<fs::path> a = host_path(from);
-  std::optional<fs::path> b = host_path(to);
-  std::error_code ec;
-  // DOS renames only within one drive and never over an existing file.
-  if (!a || !b || !writable(from) || resolve(from)->drive != resolve(to)->drive) return false;
-  if (!fs::is_regular_file(*a, ec) || fs::exists(*b, ec)) return false;
-  fs::rename(*a, *b, ec);
-  return !ec;
-}
-
-bool Dos::replace(std::string_view from, std::string_view to) const {
+// Renames a file within its drive: onto a free name only (as DOS does), or over an existing
+// file in one step (as the host file system does).
+bool Dos::move_file(std::string_view from, std::string_view to, bool over) const {
   std::optional<fs::path> a = host_path(from);
   std::optional<fs::path> b = host_path(to);
   std::error_code ec;
   if (!a || !b || !writable(from) || resolve(from)->drive != resolve(to)->drive) return false;
   if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
+  if (!over && fs::exists(*b, ec)) return false;
   fs::rename(*a, *b, ec);
   return !ec;
+}
+
+bool Dos::rename(std::string_view from, std::string_view to) const {
+  return move_file(from, to, false);
+}
+
+bool Dos::replace(std::string_view from, std::string_view to) const {
+  return move_file(from, to, true);
 }
 
 }  // namespace pc

@@ -114,6 +114,7 @@ class Dos {
     std::vector<std::string> directory;  // current directory, one name per level
     std::shared_ptr<uint64_t> room;      // space left, when the drive has a limit
   };
+  bool move_file(std::string_view from, std::string_view to, bool over) const;
   // The drive of a path when it may be changed: it exists and is not write-protected.
   const Drive* writable(std::string_view dos_path) const;
   struct Resolved {
