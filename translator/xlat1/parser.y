@@ -98,11 +98,11 @@ routine_block
 rb_mark : %empty                              { X.syms.declaring = true; } ;
 declarations_opt
   : %empty
-  | declaration_list
+  | declaration_list                          { X.close_list(); }
   ;
 declaration_list
-  : declaration
-  | declaration_list declaration
+  : declaration                               { X.open_list(); }
+  | declaration_list declaration              { X.list_item_done(yychar); }
   ;
 declaration
   : LABEL label_mark label_list ';'           { X.put(";\n"); }
@@ -291,12 +291,12 @@ fg_mark : %empty                              { X.out.emit("%s:", X.join($<list>
 
 /* Statements */
 compound_statement
-  : BEGN cs_mark statement_list ENDB          { X.put($3 ? ";\nEND" : " END"); }
+  : BEGN cs_mark statement_list ENDB          { X.put($3 ? ";\nEND" : " END"); X.close_list(); }
   ;
-cs_mark : %empty                              { X.put("BEGIN \n"); } ;
+cs_mark : %empty                              { X.put("BEGIN \n"); X.open_list(); } ;
 statement_list
   : statement
-  | statement_list ';' sl_mark statement      { $$ = $4; }
+  | statement_list ';' sl_mark statement      { $$ = $4; X.list_item_done(yychar); }
   ;
 sl_mark : %empty                              { X.put(";\n"); } ;
 statement
@@ -361,9 +361,9 @@ semicolon_opt
   | ';'                                       { X.put(";"); }
   ;
 repeat_statement
-  : REPEAT rep_mark statement_list UNTIL expression   { X.out.emit("\nUNTIL %s", $5->c_str()); }
+  : REPEAT rep_mark statement_list UNTIL expression   { X.out.emit("\nUNTIL %s", $5->c_str()); X.close_list(); }
   ;
-rep_mark : %empty                             { X.put("REPEAT \n"); } ;
+rep_mark : %empty                             { X.put("REPEAT \n"); X.open_list(); } ;
 while_statement
   : WHILE expression DO while_mark statement
   | WHILE expression error                    { X.p1_fatal("Missing DO for WHILE"); }
@@ -777,6 +777,21 @@ static_assert(int{Const_Identifier} == scanner::p1::Const_Identifier && int{Iden
               "parser and scanner token numbers differ");
 
 int Translator::parse() { return xlat1_yyparse(*this); }
+
+// Statement and declaration lists give their dead values back (see value_arena.h).
+void Translator::open_list() { list_marks_.push_back(ArenaMark{texts_.size(), refs_.size()}); }
+
+void Translator::list_item_done(int lookahead) {
+  // A look-ahead token with a text was made after the mark and is still to be used.
+  if (list_marks_.empty() || (lookahead >= CtrlChar && lookahead <= StrConst)) return;
+  const ArenaMark& m = list_marks_.back();
+  texts_.release_to(m.texts);
+  refs_.release_to(m.refs);
+}
+
+void Translator::close_list() {
+  if (!list_marks_.empty()) list_marks_.pop_back();
+}
 
 int Translator::next_token(void* value) {
   YYSTYPE* v = static_cast<YYSTYPE*>(value);

@@ -11,6 +11,7 @@
 #include "emitter.h"
 #include "pass1_lexer.h"
 #include "scan_core.h"
+#include "value_arena.h"
 #include "symtab.h"
 #include "var_ref.h"
 
@@ -40,8 +41,14 @@ class Translator : public scanner::Pass1Hooks {
   // The parser
   int parse();
   int next_token(void* value);
-  std::string* save(std::string text) { return &texts_.emplace_back(std::move(text)); }
-  VarRef* new_ref() { return &refs_.emplace_back(); }
+  // Owned values handed up the parser's stack, made in arenas (see value_arena.h).
+  std::string* save(std::string text) { return texts_.make(std::move(text)); }
+  VarRef* new_ref() { return refs_.make(); }
+  // A statement or declaration list opens; one more of its items has been reduced (with
+  // `lookahead` the parser's look-ahead token, whose value must survive); the list closes.
+  void open_list();
+  void list_item_done(int lookahead);
+  void close_list();
 
   scanner::Emitter out;  // p1_out
   scanner::ScanCore core;
@@ -114,8 +121,12 @@ class Translator : public scanner::Pass1Hooks {
   Level levels_[kMaxNest + 1];
   std::vector<int> routine_levels_;  // scope level of each routine on the stack
   std::vector<int> with_depths_;     // the WITH depth of each entry of the WITH list
-  std::deque<std::string> texts_;
-  std::deque<VarRef> refs_;
+  struct ArenaMark {
+    size_t texts, refs;
+  };
+  scanner::ValueArena<std::string> texts_;
+  scanner::ValueArena<VarRef> refs_;
+  std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
 };
 
 // Runs xlat1 with the given arguments (argv[0] is the program name); returns the exit status.

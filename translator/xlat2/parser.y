@@ -112,19 +112,19 @@ rb_mark1 : %empty                             { X.out.put("{\n"); } ;
 rb_mark2 : %empty                             { X.routine_block_start(); } ;
 local_declarations_opt
   : %empty
-  | local_declaration_list
+  | local_declaration_list                    { X.close_list(); }
   ;
 declarations_opt
   : %empty
-  | declaration_list
+  | declaration_list                          { X.close_list(); }
   ;
 local_declaration_list
-  : local_declaration
-  | local_declaration_list local_declaration
+  : local_declaration                         { X.open_list(); }
+  | local_declaration_list local_declaration  { X.list_item_done(yychar); }
   ;
 declaration_list
-  : declaration
-  | declaration_list declaration
+  : declaration                               { X.open_list(); }
+  | declaration_list declaration              { X.list_item_done(yychar); }
   ;
 declaration
   : LABEL label_list ';'
@@ -288,16 +288,16 @@ ft_mark : %empty                              { X.syms.declaring = false; } ;
 
 /* Statements */
 main_compound
-  : BEGN mc_mark statement_list ENDB          { X.compound_close(); }
+  : BEGN mc_mark statement_list ENDB          { X.compound_close(); X.close_list(); }
   ;
-mc_mark : %empty                              { X.compound_open(); } ;
+mc_mark : %empty                              { X.compound_open(); X.open_list(); } ;
 routine_compound
-  : BEGN rc_mark statement_list ENDB          { X.routine_compound_end(); }
+  : BEGN rc_mark statement_list ENDB          { X.routine_compound_end(); X.close_list(); }
   ;
-rc_mark : %empty                              { X.routine_compound_start(); } ;
+rc_mark : %empty                              { X.routine_compound_start(); X.open_list(); } ;
 statement_list
   : statement
-  | statement_list ';' statement              { $$ = $3; }
+  | statement_list ';' statement              { $$ = $3; X.list_item_done(yychar); }
   ;
 statement
   : label_prefix_opt simple_statement         { $$ = X.simple_statement_end($1, $2); }
@@ -367,9 +367,9 @@ semicolon_opt
   | ';'
   ;
 repeat_statement
-  : REPEAT rep_mark statement_list UNTIL expression   { X.repeat_end($5); }
+  : REPEAT rep_mark statement_list UNTIL expression   { X.repeat_end($5); X.close_list(); }
   ;
-rep_mark : %empty                             { X.repeat_start(); } ;
+rep_mark : %empty                             { X.repeat_start(); X.open_list(); } ;
 while_statement
   : WHILE expression DO while_mark statement  { X.nested_end(); }
   ;
@@ -782,6 +782,23 @@ static_assert(int{Const_Identifier} == scanner::p2::Const_Identifier && int{Iden
               "parser and scanner token numbers differ");
 
 int Translator::parse() { return xlat2_yyparse(*this); }
+
+// Statement and declaration lists give their dead values back (see value_arena.h).
+void Translator::open_list() { list_marks_.push_back(ArenaMark{texts_.size(), exprs_.size(), refs_.size(), args_.size()}); }
+
+void Translator::list_item_done(int lookahead) {
+  // A look-ahead token with a text was made after the mark and is still to be used.
+  if (list_marks_.empty() || (lookahead >= CtrlChar && lookahead <= StrConst)) return;
+  const ArenaMark& m = list_marks_.back();
+  texts_.release_to(m.texts);
+  exprs_.release_to(m.exprs);
+  refs_.release_to(m.refs);
+  args_.release_to(m.args);
+}
+
+void Translator::close_list() {
+  if (!list_marks_.empty()) list_marks_.pop_back();
+}
 
 int Translator::next_token(void* value) {
   YYSTYPE* v = static_cast<YYSTYPE*>(value);

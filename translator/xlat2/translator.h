@@ -11,6 +11,7 @@
 #include "emitter.h"
 #include "pass2_lexer.h"
 #include "scan_core.h"
+#include "value_arena.h"
 #include "decl.h"
 #include "symtab.h"
 #include "var_ref.h"
@@ -45,11 +46,16 @@ class Translator : public scanner::Pass2Hooks {
   int classify(const std::string& word, scanner::TokenValue& v) override;
   [[noreturn]] void fatal(const std::string& message) override;
 
-  // Owned values handed up the parser's stack live as long as the run.
-  std::string* save(std::string text) { return &texts_.emplace_back(std::move(text)); }
-  Expr* new_expr() { return &exprs_.emplace_back(); }
-  VarRef* new_ref() { return &refs_.emplace_back(); }
-  ExprList* new_args() { return &args_.emplace_back(); }
+  // Owned values handed up the parser's stack, made in arenas (see value_arena.h).
+  std::string* save(std::string text) { return texts_.make(std::move(text)); }
+  Expr* new_expr() { return exprs_.make(); }
+  VarRef* new_ref() { return refs_.make(); }
+  ExprList* new_args() { return args_.make(); }
+  // A statement or declaration list opens; one more of its items has been reduced (with
+  // `lookahead` the parser's look-ahead token, whose value must survive); the list closes.
+  void open_list();
+  void list_item_done(int lookahead);
+  void close_list();
   Expr* expr(std::string text, Sym* type);
 
   scanner::Emitter out;
@@ -228,10 +234,14 @@ class Translator : public scanner::Pass2Hooks {
   void header(const std::string& text);
   const char* ind() const;
 
-  std::deque<std::string> texts_;
-  std::deque<Expr> exprs_;
-  std::deque<VarRef> refs_;
-  std::deque<ExprList> args_;
+  struct ArenaMark {
+    size_t texts, exprs, refs, args;
+  };
+  scanner::ValueArena<std::string> texts_;
+  scanner::ValueArena<Expr> exprs_;
+  scanner::ValueArena<VarRef> refs_;
+  scanner::ValueArena<ExprList> args_;
+  std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
   int variant_counter_ = 0;
   SymList forward_list_;  // pointer targets not yet declared, oldest first
 };
