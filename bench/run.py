@@ -20,28 +20,31 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+TIME = "/usr/bin/time"  # GNU time, for the peak resident memory
 
 
 def count_lines(paths):
     total = 0
     for p in paths:
         with open(p, "rb") as f:
-            total += f.read().count(b"\n")
+            for block in iter(lambda: f.read(1 << 20), b""):
+                total += block.count(b"\n")
     return total
 
 
 def run_once(argv, cwd):
-    """Wall time in seconds and peak resident memory in MB of one run."""
-    start = time.perf_counter()
-    with open(os.devnull, "wb") as null:
-        proc = subprocess.Popen(argv, cwd=cwd, stdout=null, stderr=subprocess.PIPE)
-        _, status, usage = os.wait4(proc.pid, 0)
-    elapsed = time.perf_counter() - start
-    err = proc.stderr.read().decode(errors="replace")
-    proc.stderr.close()
-    if os.waitstatus_to_exitcode(status) != 0 or "[error]" in err:
-        sys.exit(f"{argv[0]} failed in {cwd}:\n{err[:2000]}")
-    return elapsed, usage.ru_maxrss / 1024.0
+    """Wall time in seconds and peak resident memory in MB of one run.  GNU time starts the
+    pass, so the memory figure is the pass's own (a child forked from this Python process
+    would start with the parent's pages counted)."""
+    with tempfile.NamedTemporaryFile("r") as report, open(os.devnull, "wb") as null:
+        start = time.perf_counter()
+        proc = subprocess.run([TIME, "-f", "%M", "-o", report.name] + argv, cwd=cwd,
+                              stdout=null, stderr=subprocess.PIPE)
+        elapsed = time.perf_counter() - start
+        err = proc.stderr.decode(errors="replace")
+        if proc.returncode != 0 or "[error]" in err:
+            sys.exit(f"{argv[0]} failed in {cwd}:\n{err[:2000]}")
+        return elapsed, int(report.read().split()[-1]) / 1024.0
 
 
 def measure(argv, cwd, runs):
@@ -75,6 +78,8 @@ def main():
     ap.add_argument("sizes", nargs="*", type=int, default=[10000, 100000, 1000000])
     args = ap.parse_args()
     build = Path(args.build)
+    if not os.access(TIME, os.X_OK):
+        sys.exit(f"{TIME} (GNU time) is needed for the memory figures: apt-get install time")
     print(f"{'program':>22} {'pass':>6} {'input lines':>12} {'median s':>9} {'lines/s':>11} {'peak MB':>8}")
     results = {}
     for size in args.sizes:
