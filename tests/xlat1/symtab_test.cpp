@@ -538,7 +538,7 @@ TEST(Classify, NestedRoutinesFindParametersAndNoteUplevelVariables) {
   s.classify("n", &v);
   EXPECT_EQ(v, ln);
   // Back in a: a's own names are not uplevel any more, and b's parameter is gone.
-  s.t.scope_leave();
+  s.t.scope_leave(nullptr);
   s.t.routine_stack.pop_back();
   s.notes.clear();
   EXPECT_EQ(s.classify("x", &v), p1::Variable_Identifier);
@@ -561,7 +561,7 @@ TEST(Classify, LocalSeesOnlyTheNewestRunOfTheCurrentLevel) {
   EXPECT_EQ(s.t.local("y"), nullptr) << "nothing made at the new level yet";
   Sym* y3 = var(s.t, "y", s.t.t_integer);
   EXPECT_EQ(s.t.local("y"), y3);
-  s.t.scope_leave();
+  s.t.scope_leave(nullptr);
   EXPECT_EQ(s.t.local("y"), s.y);
 }
 
@@ -731,16 +731,24 @@ TEST(Chain, ScopeLeaveDeletesWhatTheRoutineMade) {
   tb.classify("undeclared");
   EXPECT_EQ(tb.classify("x"), p1::Variable_Identifier);
   EXPECT_EQ(t.lookup("x"), lx);
-  t.scope_leave();
+  t.scope_leave(p);
   EXPECT_EQ(t.level(), 0);
   EXPECT_EQ(chain(t).size(), outside);
   EXPECT_EQ(t.lookup("x"), gx);
   EXPECT_EQ(t.lookup("undeclared"), nullptr);
   ASSERT_EQ(p->list->size(), 1u);
   EXPECT_EQ((*p->list)[0].sym, param) << "parameters live on in the routine's list";
+  EXPECT_EQ(param->name, "x");
+  EXPECT_EQ(param->type, t.t_real);
   t.scope_enter();
-  t.scope_leave();  // nothing made: only the level changes
+  t.scope_leave(nullptr);  // nothing made: only the level changes
   EXPECT_EQ(chain(t).size(), outside);
+  // The other records of the left scope are made again instead of new ones.
+  size_t made = t.records_made();
+  Sym* z = var(t, "z", t.t_integer);
+  EXPECT_EQ(t.records_made(), made);
+  EXPECT_NE(z, param);
+  EXPECT_EQ(t.lookup("z"), z);
 }
 
 TEST(Records, CopyTakesTheDataOfTheSourceKind) {

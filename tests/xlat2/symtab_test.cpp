@@ -463,6 +463,34 @@ TEST(SymTabScopes, LeavingAnEmptyScopeOnlyLowersTheLevel) {
   EXPECT_EQ(chain(t), before);
 }
 
+// Leaving a routine's scope keeps its parameters with the anonymous types they reach; the
+// other records of the scope are made again by later declarations instead of new ones.
+TEST(SymTabScopes, LeavingAScopeMakesItsOtherRecordsAgain) {
+  Table tb;
+  SymTab& t = tb.t;
+  Sym* proc = t.add("p", "p", Kind::procedure);
+  t.scope_enter();
+  Sym* q = t.add("q", "q", Kind::untyped);
+  Sym* target = t.make_pointer(t.t_integer);
+  proc->list = t.make_vars(list_of(t, {q}), target);
+  t.params = proc->list;
+  var(t, "local", t.t_integer);
+  t.make_pointer(t.t_char);
+  t.scope_leave();
+  t.params = nullptr;
+  EXPECT_EQ(q->name, "q");
+  EXPECT_EQ(q->type, target);
+  EXPECT_EQ(target->kind, Kind::pointer);
+  EXPECT_EQ(target->type, t.t_integer);
+  size_t made = t.records_made();
+  Sym* again = var(t, "again", t.t_real);
+  Sym* more = var(t, "more", t.t_real);
+  EXPECT_EQ(t.records_made(), made) << "both made from the left scope's records";
+  EXPECT_NE(again, q);
+  EXPECT_NE(more, target);
+  EXPECT_EQ(walk_find(t, "local"), nullptr);
+}
+
 TEST(SymTabScopes, ParametersSurviveTheScopeOfTheirRoutine) {
   Table tb;
   SymTab& t = tb.t;

@@ -5,9 +5,10 @@
 // A record type Rec takes part by deriving from ChainLinks<Rec> and having
 //   std::string name   (empty for anonymous records, which are never indexed)
 //   int16_t level      (the scope level current when the record was made)
-// and a default constructor.  Records live in an arena owned by the chain and are never freed:
-// taking a record out of the chain only unlinks it, so pointers held elsewhere (lists, variable
-// references) stay valid for the whole run.
+// and a default constructor.  Records live in an arena owned by the chain: taking a record out
+// of the chain only unlinks it, so pointers held elsewhere (lists, variable references) stay
+// valid.  Only leaving a scope with scope_leave_recycling gives records back for reuse, those
+// that nothing outside the scope can reach any more.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace scanner {
 
@@ -40,7 +42,8 @@ class SymbolChain {
 
   // A new record with this name at the current level, made the newest record of the chain.
   Rec* add(std::string_view name) {
-    Rec& r = records_.emplace_back();
+    Rec& r = free_.empty() ? records_.emplace_back() : *free_.back();
+    if (!free_.empty()) free_.pop_back();
     r.name = name;
     r.level = level_;
     r.seq = ++seq_;
@@ -115,7 +118,21 @@ class SymbolChain {
     while (head_.next && head_.next->level > level_) unlink(head_.next);
   }
 
-  // Records made so far, linked or not.
+  // As scope_leave; then every record so unlinked that `keep` does not claim is cleared and
+  // made again by a later add.  The caller vouches that nothing points to those any more.
+  template <class Keep>
+  void scope_leave_recycling(Keep keep) {
+    --level_;
+    while (head_.next && head_.next->level > level_) {
+      Rec* r = head_.next;
+      unlink(r);
+      if (keep(r)) continue;
+      *r = Rec();
+      free_.push_back(r);
+    }
+  }
+
+  // Records made so far, linked or not (a reused record counts once).
   size_t records_made() const { return records_.size(); }
 
  private:
@@ -162,6 +179,7 @@ class SymbolChain {
   };
 
   std::deque<Rec> records_;
+  std::vector<Rec*> free_;  // cleared records for reuse
   Rec head_;
   int16_t level_ = 0;
   uint64_t seq_ = 0;

@@ -1,6 +1,7 @@
 #include "symtab.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 #include "pass1_tokens.h"
 #include "scan_core.h"
@@ -9,6 +10,22 @@
 namespace xlat1 {
 
 namespace p1 = scanner::p1;
+
+void SymTab::scope_leave(const Sym* routine) {
+  const int16_t inner = chain_.level();
+  std::unordered_set<const Sym*> kept;
+  // The records of the scope that a parameter reaches: itself and its (anonymous) types.
+  auto keep = [&](auto& self, const Sym* s) -> void {
+    if (!s || s->level < inner || !kept.insert(s).second) return;
+    self(self, s->type);
+    self(self, s->range);
+    if (s->list)
+      for (const ListNode& n : *s->list) self(self, n.sym);
+  };
+  if (routine && routine->list)
+    for (const ListNode& n : *routine->list) keep(keep, n.sym);
+  chain_.scope_leave_recycling([&](const Sym* s) { return kept.count(s) != 0; });
+}
 
 std::string lwr(std::string_view text) { return scanner::lower_case(text); }
 

@@ -104,8 +104,11 @@ class SymTab {
 
   // Scopes
   void scope_enter() { chain_.scope_enter(); }
-  void scope_leave() { chain_.scope_leave(); }
+  // Leaves the scope of `routine`; its records are given back for reuse except the routine's
+  // parameters (calls need them) with the types they reach.
+  void scope_leave(const Sym* routine);
   int16_t level() const { return chain_.level(); }
+  size_t records_made() const { return chain_.records_made(); }
   Sym* head() const { return chain_.head(); }
 
   // Lists and type records

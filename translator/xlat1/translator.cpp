@@ -211,7 +211,7 @@ void Translator::nest_merge(Sym* r) {
   fclose(temp);
   unlink(level.temp_name.c_str());
   level.temp_name.clear();
-  syms.scope_leave();
+  syms.scope_leave(r);
   --nest_depth;
   put(redeclared_heading ? ";   }\n" : ";\n");
   redeclared_heading = false;

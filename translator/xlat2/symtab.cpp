@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "pass2_lexer.h"
 #include "var_ref.h"
@@ -35,6 +36,23 @@ void SymTab::del(Sym* s) {
 }
 
 void SymTab::set_name(Sym* s, std::string_view name) { chain_.set_name(s, name); }
+
+void SymTab::scope_leave() {
+  const int16_t inner = chain_.level();
+  std::unordered_set<const Sym*> kept;
+  // The records of the scope that a parameter reaches: itself and its (anonymous) types.
+  auto keep = [&](auto& self, const Sym* s) -> void {
+    if (!s || s->level < inner || !kept.insert(s).second) return;
+    self(self, s->type);
+    self(self, s->range);
+    if (s->list)
+      for (const Sym* e : *s->list) self(self, e);
+  };
+  if (params)
+    for (const Sym* p : *params) keep(keep, p);
+  chain_.scope_leave_recycling(
+      [&](const Sym* s) { return s->kind == Kind::forward_ref || kept.count(s) != 0; });
+}
 
 Sym* SymTab::find(std::string_view text) {
   std::string name = lwr(text);

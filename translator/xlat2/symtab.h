@@ -77,8 +77,11 @@ class SymTab {
 
   // Scopes
   void scope_enter() { chain_.scope_enter(); }
-  void scope_leave() { chain_.scope_leave(); }
+  // Leaves a routine's scope; its records are given back for reuse except the parameters in
+  // `params` (calls need them) with the types they reach, and forward placeholders.
+  void scope_leave();
   int16_t level() const { return chain_.level(); }
+  size_t records_made() const { return chain_.records_made(); }
   Sym* head() const { return chain_.head(); }
 
   // Lists and type records
