@@ -56,7 +56,7 @@ int p1_reserved(std::string_view word, const char** text) {
 
 int Pass1Lexer::word(TokenValue& v) {
   std::string& text = core_.token_text;
-  text = lower_case(text);
+  lower_in_place(text);
   core_.note_word(text);
   if (int token = p1_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);

@@ -58,7 +58,7 @@ int p2_reserved(std::string_view word, const char** text) {
 // word -> letter or underscore, then name characters
 int Pass2Lexer::word(TokenValue& v) {
   std::string& text = core_.token_text;
-  text = lower_case(text);
+  lower_in_place(text);
   core_.note_word(text);
   if (int token = p2_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);

@@ -8,32 +8,43 @@ SourceReader::~SourceReader() {
   if (owned_ && file_) fclose(file_);
 }
 
+bool SourceReader::fill() {
+  pos_ = 0;
+  len_ = fread(block_.data(), 1, block_.size(), file_);
+  return len_ > 0;
+}
+
+// DOS text: CR LF reads as LF, and a NUL or Ctrl-Z ends the file.
 size_t SourceReader::read(char* buf, size_t max) {
   size_t n = 0;
   while (n < max && !ended_) {
-    int c = getc_unlocked(file_);
-    if (c == EOF || c == 0 || c == 0x1A) {
+    if (pos_ == len_ && !fill()) {
       ended_ = true;
       break;
     }
-    if (c == '\r') {
-      int next = getc_unlocked(file_);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        ungetc(next, file_);
-      }
+    char c = block_[pos_++];
+    if (c == 0 || c == 0x1A) {
+      ended_ = true;
+      break;
     }
-    buf[n++] = static_cast<char>(c);
+    if (c == '\r' && (pos_ < len_ || fill()) && block_[pos_] == '\n') {
+      ++pos_;
+      c = '\n';
+    }
+    buf[n++] = c;
   }
   return n;
 }
 
 std::string lower_case(std::string_view text) {
   std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  lower_in_place(s);
   return s;
+}
+
+void lower_in_place(std::string& text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
 std::string upper_case(std::string_view text) {
@@ -54,6 +65,8 @@ std::string format_text(const char* fmt, va_list ap) {
 }
 
 const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
+  // No reserved word is longer than "otherwise" or "procedure": most names end here.
+  if (word.size() > 9) return nullptr;
   long low = 0;
   long high = static_cast<long>(entries) - 1;
   while (low <= high) {
@@ -123,7 +136,20 @@ void ScanCore::pop_include() {
 
 void ScanCore::newline_read() {
   ++line_;
-  fprintf(messages_, includes_.empty() ? "  %6d\r" : "I %6d\r", line_);
+  // "  %6d\r", or "I %6d\r" inside an include file, formatted by hand: this runs for every line.
+  char buf[32];
+  char* p = buf + sizeof buf;
+  *--p = '\r';
+  long n = line_ < 0 ? -static_cast<long>(line_) : line_;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n);
+  if (line_ < 0) *--p = '-';
+  while (buf + sizeof buf - p < 7) *--p = ' ';
+  *--p = ' ';
+  *--p = includes_.empty() ? ' ' : 'I';
+  fwrite(p, 1, static_cast<size_t>(buf + sizeof buf - p), messages_);
 }
 
 void ScanCore::count_lines(const char* text, size_t len) {

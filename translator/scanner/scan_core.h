@@ -59,9 +59,13 @@ class SourceReader {
   size_t read(char* buf, size_t max);  // 0 at the end of the file
 
  private:
+  bool fill();  // the next block of the file; false at its end
+
   FILE* file_;
   bool owned_;
   bool ended_ = false;
+  std::vector<char> block_ = std::vector<char>(1 << 16);
+  size_t pos_ = 0, len_ = 0;  // the unread part of block_
 };
 
 struct ReservedWord {
@@ -75,6 +79,7 @@ const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std
 
 // ASCII case conversions of names (the 8-bit characters stay as they are).
 std::string lower_case(std::string_view text);
+void lower_in_place(std::string& text);
 std::string upper_case(std::string_view text);
 
 // printf-style formatting into a string.
