@@ -98,7 +98,7 @@ void XLTA_str_assign(char *dst, const char *src);
 /* The capacity of a string variable: the declared length when the C type shows it (an array
    of length+1 characters), else Turbo's 255 (a VAR parameter arrives as a pointer). */
 #define XLT_STRING_CAPACITY(s) \
-  ((int)(__builtin_types_compatible_p(__typeof__(s), char *) ? 255 : sizeof(s) - 1))
+  ((int)(__builtin_types_compatible_p(__typeof__(s), char *) ? 255 : sizeof(__typeof__(s)) - 1))
 void XLTA_str_assign_n(char *dst, int capacity, const char *src);
 void XLT_change_strlen_n(char *s, int capacity, int len);
 void XLTST_insert_n(const char *src, char *s, int capacity, int index);
