@@ -269,11 +269,13 @@ void Translator::routine_body_end() {
 
 void Translator::routine_block_start() {
   local_level = true;
+  block_lists_ = syms.lists_made();
   out.change_indent(+1);
 }
 
 void Translator::routine_block_end() {
   local_level = false;
+  syms.release_lists(block_lists_);
   out.change_indent(-1);
 }
 

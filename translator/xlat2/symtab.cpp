@@ -159,7 +159,7 @@ Sym* SymTab::field(Sym* rectype, std::string_view text) const {
 
 void SymTab::resolve(Sym* placeholder, const Sym* deftype) { chain_.overwrite(placeholder, *deftype); }
 
-SymList* SymTab::new_list() { return &lists_.emplace_back(); }
+SymList* SymTab::new_list() { return lists_.make(); }
 
 SymList* SymTab::list_add(SymList* list, Sym* sym) {
   if (!list) list = new_list();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "symbol_chain.h"
+#include "value_arena.h"
 
 namespace xlat2 {
 
@@ -86,6 +87,10 @@ class SymTab {
 
   // Lists and type records
   SymList* new_list();
+  // The lists made inside a routine's block (its declarations and body) die with it; its
+  // parameter list, made before, stays.
+  size_t lists_made() const { return lists_.size(); }
+  void release_lists(size_t made) { lists_.release_to(made); }
   SymList* list_add(SymList* list, Sym* sym);
   SymList* list_cat(SymList* a, SymList* b);
   void unlink(SymList* list);
@@ -112,7 +117,7 @@ class SymTab {
 
  private:
   scanner::SymbolChain<Sym> chain_;
-  std::deque<SymList> lists_;
+  scanner::ValueArena<SymList> lists_;
 };
 
 }  // namespace xlat2

@@ -242,6 +242,7 @@ class Translator : public scanner::Pass2Hooks {
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
+  size_t block_lists_ = 0;             // symbol lists made before the current routine block
   int variant_counter_ = 0;
   SymList forward_list_;  // pointer targets not yet declared, oldest first
 };
