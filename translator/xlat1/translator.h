@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emitter.h"
@@ -41,6 +43,12 @@ class Translator : public scanner::Pass1Hooks {
   int parse();
   int next_token(void* value);
   std::string* save(std::string text) { return &texts_.emplace_back(std::move(text)); }
+  // The text of a left-recursive list or operator chain grows where it is: the action owns
+  // the text on its left, and a copy per element would make a long list cost its square.
+  std::string* extend(std::string* text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) text->append(part);
+    return text;
+  }
   VarRef* new_ref() { return &refs_.emplace_back(); }
 
   scanner::Emitter out;  // p1_out
