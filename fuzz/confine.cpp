@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#undef fopen
+
 namespace fuzz {
 
 bool& confined() {
@@ -12,10 +14,10 @@ bool& confined() {
 
 }  // namespace fuzz
 
-extern "C" FILE* __wrap_fopen(const char* path, const char* mode) {
+extern "C" FILE* fuzz_fopen(const char* path, const char* mode) {
   if (fuzz::confined() && std::strchr(path, '/')) {
     errno = ENOENT;
     return nullptr;
   }
-  return __real_fopen(path, mode);
+  return fopen(path, mode);
 }

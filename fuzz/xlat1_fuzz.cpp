@@ -15,7 +15,7 @@ namespace {
 
 struct Setup {
   fuzz::Workspace dir{"xlat1"};
-  FILE* sink = std::fopen("/dev/null", "w");
+  FILE* sink = fopen("/dev/null", "w");
   Setup() {
     if (!sink || chdir(dir.path().c_str()) != 0) fuzz::check_failed("cannot set up the folder");
   }
@@ -26,7 +26,7 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Setup setup;
   setup.dir.clear();
-  if (FILE* f = std::fopen("prog.pas", "wb")) {
+  if (FILE* f = fopen("prog.pas", "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   } else {

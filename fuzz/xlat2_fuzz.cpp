@@ -14,7 +14,7 @@ namespace {
 
 struct Setup {
   fuzz::Workspace dir{"xlat2"};
-  FILE* sink = std::fopen("/dev/null", "w");
+  FILE* sink = fopen("/dev/null", "w");
   Setup() {
     if (!sink || chdir(dir.path().c_str()) != 0) fuzz::check_failed("cannot set up the folder");
   }
@@ -25,7 +25,7 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Setup setup;
   setup.dir.clear();
-  if (FILE* f = std::fopen("prog.pa", "wb")) {
+  if (FILE* f = fopen("prog.pa", "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   } else {
