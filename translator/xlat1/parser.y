@@ -533,8 +533,8 @@ subrange_bound
 string_constant
   : StrConst
   | CtrlChar
-  | string_constant StrConst                  { $$ = X.save(*$1 + *$2); }
-  | string_constant CtrlChar                  { $$ = X.save(*$1 + *$2); }
+  | string_constant StrConst                  { $$ = X.extend($1, {*$2}); }
+  | string_constant CtrlChar                  { $$ = X.extend($1, {*$2}); }
   ;
 unsigned_number
   : IntConst
@@ -545,7 +545,7 @@ array_constant
   ;
 typed_const_list
   : typed_const_value
-  | typed_const_list ',' typed_const_value    { $$ = X.save(*$1 + ", " + *$3); }
+  | typed_const_list ',' typed_const_value    { $$ = X.extend($1, {", ", *$3}); }
   ;
 lparen
   : '('                                       { X.syms.declaring = false; }
@@ -555,7 +555,7 @@ record_constant
   ;
 record_const_fields
   : record_const_field
-  | record_const_fields ';' rcf_mark record_const_field   { $$ = X.save(*$1 + "; " + *$4); }
+  | record_const_fields ';' rcf_mark record_const_field   { $$ = X.extend($1, {"; ", *$4}); }
   ;
 rcf_mark : %empty                             { X.syms.declaring = true; } ;
 record_const_field
@@ -573,7 +573,7 @@ set_constant
   ;
 set_const_elements
   : set_const_element
-  | set_const_elements ',' set_const_element  { $$ = X.save(*$1 + ", " + *$3); }
+  | set_const_elements ',' set_const_element  { $$ = X.extend($1, {", ", *$3}); }
   ;
 set_const_element
   : constant
@@ -585,7 +585,7 @@ set_constructor
   ;
 set_elements
   : set_element
-  | set_elements ',' set_element              { $$ = X.save(*$1 + ", " + *$3); }
+  | set_elements ',' set_element              { $$ = X.extend($1, {", ", *$3}); }
   ;
 set_element
   : expression
@@ -595,15 +595,15 @@ set_element
 /* Expressions */
 expression
   : simple_expression
-  | expression relational_op simple_expression   { $$ = X.save(*$1 + " " + *$2 + " " + *$3); }
+  | expression relational_op simple_expression   { $$ = X.extend($1, {" ", *$2, " ", *$3}); }
   ;
 simple_expression
   : term
-  | simple_expression adding_op term          { $$ = X.save(*$1 + " " + *$2 + " " + *$3); }
+  | simple_expression adding_op term          { $$ = X.extend($1, {" ", *$2, " ", *$3}); }
   ;
 term
   : not_factor
-  | term multiplying_op not_factor            { $$ = X.save(*$1 + " " + *$2 + " " + *$3); }
+  | term multiplying_op not_factor            { $$ = X.extend($1, {" ", *$2, " ", *$3}); }
   ;
 not_factor
   : signed_factor
@@ -684,7 +684,7 @@ indexed_variable
 idx_mark : %empty                             { X.syms.field_owner = nullptr; } ;
 index_expressions
   : expression
-  | index_expressions ',' expression          { $$ = X.save(*$1 + "," + *$3); }
+  | index_expressions ',' expression          { $$ = X.extend($1, {",", *$3}); }
   ;
 field_designator
   : variable '.' Recordfield_Identifier       { $$ = X.field_of($1, $3); }
@@ -692,14 +692,14 @@ field_designator
   ;
 with_variable_list
   : variable                                  { $$ = X.save(X.ref_text($1)); X.with_push($1); }
-  | with_variable_list ',' variable           { $$ = X.save(*$1 + ", " + X.ref_text($3)); X.with_push($3); }
+  | with_variable_list ',' variable           { $$ = X.extend($1, {", ", X.ref_text($3)}); X.with_push($3); }
   ;
 actual_parameters
   : '(' actual_parameter_list ')'             { $$ = X.save("(" + *$2 + ")"); }
   ;
 actual_parameter_list
   : actual_parameter
-  | actual_parameter_list ',' actual_parameter   { $$ = X.save(*$1 + ", " + *$3); }
+  | actual_parameter_list ',' actual_parameter   { $$ = X.extend($1, {", ", *$3}); }
   ;
 actual_parameter
   : expression

@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emitter.h"
@@ -43,6 +45,12 @@ class Translator : public scanner::Pass1Hooks {
   int next_token(void* value);
   // Owned values handed up the parser's stack, made in arenas (see value_arena.h).
   std::string* save(std::string text) { return texts_.make(std::move(text)); }
+  // The text of a left-recursive list or operator chain grows where it is: the action owns
+  // the text on its left, and a copy per element would make a long list cost its square.
+  std::string* extend(std::string* text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) text->append(part);
+    return text;
+  }
   VarRef* new_ref() { return refs_.make(); }
   // A statement or declaration list opens; one more of its items has been reduced (with
   // `lookahead` the parser's look-ahead token, whose value must survive); the list closes.

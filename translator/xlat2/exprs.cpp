@@ -218,7 +218,7 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
   switch (kind_of(l->type)) {
     case Kind::bool_:
       if (op != p2::AND) report_fatal("Type error - boolean operation incorrect.\n");
-      l->text = "(" + l->text + " && " + r->text + ")";
+      l->text.insert(0, "(").append(" && ").append(r->text).append(")");
       break;
     case Kind::set:
       if (op != '*') report_fatal("Type error - set operation incorrect.\n");
@@ -231,7 +231,7 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
         l->text = "(" + l->text + optext + r->text + ")";
       } else {
-        l->text = l->text + optext + r->text;
+        l->text.append(optext).append(r->text);
       }
   }
   if (r->type == syms.t_real) l->type = syms.t_real;
@@ -243,31 +243,38 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
   const char* optext = operator_text(op);
   Kind rk = kind_of(r->type);
   if (rk == Kind::bool_ && (op == p2::XOR || op == p2::OR)) {
-    l->text = op == p2::XOR ? "((!" + l->text + ") ^ (!" + r->text + "))" : "(" + l->text + " || " + r->text + ")";
+    if (op == p2::XOR)
+      l->text.insert(0, "((!").append(") ^ (!").append(r->text).append("))");
+    else
+      l->text.insert(0, "(").append(" || ").append(r->text).append(")");
     l->type = syms.t_boolean;
     return l;
   }
   if ((rk == Kind::charac || rk == Kind::string) && op == '+') {
-    std::string lt = kind_of(l->type) == Kind::charac ? "XLTS_ch2str(" + l->text + ")" : l->text;
-    std::string rt = rk == Kind::charac || rk == Kind::integer ? "XLTS_ch2str(" + r->text + ")" : r->text;
-    l->text = "XLTST_concat(2," + lt + "," + rt + ")";
+    if (kind_of(l->type) == Kind::charac) l->text.insert(0, "XLTS_ch2str(").append(")");
+    l->text.insert(0, "XLTST_concat(2,").append(",");
+    if (rk == Kind::charac || rk == Kind::integer)
+      l->text.append("XLTS_ch2str(").append(r->text).append(")");
+    else
+      l->text.append(r->text);
+    l->text.append(")");
     l->type = syms.t_string;
     return l;
   }
   if ((rk == Kind::charac || rk == Kind::string) && op == '-') {
-    l->text = l->text + optext + r->text;
+    l->text.append(optext).append(r->text);
     return l;
   }
   if (rk == Kind::set) {
     if (op == p2::OR || op == p2::XOR) report_fatal("Incorrect operator on sets. ");
-    l->text = (op == '+' ? "XLTSOP_tsunion(" : "XLTSOP_tsdiff(") + l->text + "," + r->text + ")";
+    l->text.insert(0, op == '+' ? "XLTSOP_tsunion(" : "XLTSOP_tsdiff(").append(",").append(r->text).append(")");
     l->type = syms.t_set;
     return l;
   }
   if (op == p2::OR || op == p2::XOR)
-    l->text = "(" + l->text + optext + r->text + ")";
+    l->text.insert(0, "(").append(optext).append(r->text).append(")");
   else
-    l->text = l->text + optext + r->text;
+    l->text.append(optext).append(r->text);
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
 }
@@ -297,7 +304,7 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
       l->text = fn + l->text + "," + r->text + ")";
       break;
     }
-    default: l->text = l->text + optext + r->text;
+    default: l->text.append(optext).append(r->text);
   }
   l->type = syms.t_boolean;
   return l;

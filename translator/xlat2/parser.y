@@ -670,14 +670,14 @@ indexed_variable
 idx_mark : %empty                             { X.syms.field_owner = nullptr; } ;
 index_brackets
   : index_bracket
-  | index_brackets '[' index_bracket          { $$ = X.save(*$1 + "," + *$3); }
+  | index_brackets '[' index_bracket          { $$ = X.extend($1, {",", *$3}); }
   ;
 index_bracket
   : index_expressions ']'
   ;
 index_expressions
   : expression                                { $$ = X.save($1->text); }
-  | index_expressions ',' expression          { $$ = X.save(*$1 + ", " + $3->text); }
+  | index_expressions ',' expression          { $$ = X.extend($1, {", ", $3->text}); }
   ;
 field_designator
   : field_head field_identifier               { $$ = X.field_of($1, $2); }

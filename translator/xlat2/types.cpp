@@ -250,8 +250,12 @@ static std::string inner(const std::string& text, bool is_char) {
 }
 
 // Adjacent string and character constants become one C string literal.
+// A string merged so far grows where it is: its closing quote gives way to the next piece.
 std::string* Translator::string_merge(std::string* a, bool a_char, std::string* b, bool b_char) {
-  return save("\"" + inner(*a, a_char) + inner(*b, b_char) + "\"");
+  std::string* merged = a_char ? save("\"" + inner(*a, true)) : a;
+  if (!a_char) merged->pop_back();
+  merged->append(inner(*b, b_char)).push_back('"');
+  return merged;
 }
 
 std::string* Translator::set_make(std::string* elements) {
@@ -259,7 +263,7 @@ std::string* Translator::set_make(std::string* elements) {
   return save(std::string(rt::kSetMake) + "(" + *elements + "," + rt::kSetEnd + ")");
 }
 
-std::string* Translator::join(std::string* a, std::string* b) { return save(*a + ", " + *b); }
+std::string* Translator::join(std::string* a, std::string* b) { return extend(a, {", ", *b}); }
 
 std::string* Translator::set_range(std::string* low, std::string* high) {
   return save(*low + ", " + rt::kSetTo + ", " + *high);
