@@ -27,8 +27,8 @@ class Workspace {
       std::abort();
     }
     path_ = pattern;
+    for_exit() = path_;  // made before the handler is registered, so it is destroyed after it runs
     std::atexit(remove_at_exit);
-    for_exit() = path_;
   }
 
   const std::filesystem::path& path() const { return path_; }
