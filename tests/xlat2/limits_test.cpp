@@ -50,9 +50,6 @@ struct Case {
 
 const std::string kLongName(100000, 'q');
 const int kMany = 50000;
-// Operators whose C form wraps the left operand are built inside out: a chain of n costs the
-// square of n in copying (memory stays linear), so their chains are shorter.
-const int kWrapped = 20000;
 
 }  // namespace
 
@@ -76,15 +73,24 @@ TEST(Xlat2Limits, EndsWithATranslationOrADiagnostic) {
       {"a product of 50,000 factors",
        [] { return program("VAR i : integer;\n", "i := 1" + repeat(" * 1", kMany - 1) + "\n"); }, {}, 0,
        "i = 1" + repeat(" * 1", kMany - 1) + ";"},
-      {"20,000 operands of AND",
-       [] { return program("VAR b : boolean;\n", "b := b" + repeat(" AND b", kWrapped - 1) + "\n"); }, {}, 0,
-       "b = " + std::string(kWrapped - 1, '(') + "b" + repeat(" && b)", kWrapped - 1) + ";"},
-      {"20,000 operands of OR",
-       [] { return program("VAR b : boolean;\n", "b := b" + repeat(" OR b", kWrapped - 1) + "\n"); }, {}, 0,
-       "b = " + std::string(kWrapped - 1, '(') + "b" + repeat(" || b)", kWrapped - 1) + ";"},
-      {"20,000 strings concatenated",
-       [] { return program("VAR s : string[80];\n", "s := s" + repeat(" + s", kWrapped - 1) + "\n"); }, {}, 0,
-       repeat("XLTST_concat(2,", kWrapped - 1) + "s" + repeat(",s)", kWrapped - 1)},
+      {"50,000 operands of AND",
+       [] { return program("VAR b : boolean;\n", "b := b" + repeat(" AND b", kMany - 1) + "\n"); }, {}, 0,
+       "b = " + std::string(kMany - 1, '(') + "b" + repeat(" && b)", kMany - 1) + ";"},
+      {"50,000 operands of OR",
+       [] { return program("VAR b : boolean;\n", "b := b" + repeat(" OR b", kMany - 1) + "\n"); }, {}, 0,
+       "b = " + std::string(kMany - 1, '(') + "b" + repeat(" || b)", kMany - 1) + ";"},
+      {"50,000 strings concatenated",
+       [] { return program("VAR s : string[80];\n", "s := s" + repeat(" + s", kMany - 1) + "\n"); }, {}, 0,
+       repeat("XLTST_concat(2,", kMany - 1) + "s" + repeat(",s)", kMany - 1)},
+      {"50,000 integer operands of AND",
+       [] { return program("VAR i : integer;\n", "i := i" + repeat(" AND i", kMany - 1) + "\n"); }, {}, 0,
+       "i = " + std::string(kMany - 1, '(') + "i" + repeat(" & i)", kMany - 1) + ";"},
+      {"50,000 real divisions",
+       [] { return program("VAR r : real;\n", "r := r" + repeat(" / r", kMany - 1) + "\n"); }, {}, 0,
+       "r = " + repeat("(double)", kMany - 1) + "r" + repeat(" / r", kMany - 1) + ";"},
+      {"50,000 sets joined",
+       [] { return program("VAR st : SET OF char;\n", "st := st" + repeat(" + st", kMany - 1) + "\n"); }, {}, 0,
+       repeat("XLTSOP_tsunion(", kMany - 1) + "st" + repeat(",st)", kMany - 1)},
       {"a set of 50,000 elements",
        [] { return program("VAR st : SET OF char;\n", "st := ['a'" + repeat(",'a'", kMany - 1) + "]\n"); }, {},
        0, "XLTSOP_tsmake('a'" + repeat(", 'a'", kMany - 1) + ",SETEND)"},

@@ -79,8 +79,8 @@ std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
     Sym* t = a->type;
     text += "sizeof(" + (t ? t->cname : std::string()) + "),";
   }
-  if (reading) return letters[0] == 's' || as_is ? a->text : "&(" + a->text + ")";
-  return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text;
+  if (reading) return letters[0] == 's' || as_is ? a->text.str() : "&(" + a->text + ")";
+  return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text.str();
 }
 
 // bi_args: the argument text of a call (a single blank when there is none), with the
@@ -133,7 +133,7 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     kind = base_kind(a->type);
     std::string value;
     if (mode == 'V' || (formal && formal->indirect)) {
-      value = kind == Kind::string || kind == Kind::array ? a->text : "&(" + a->text + ")";
+      value = kind == Kind::string || kind == Kind::array ? a->text.str() : "&(" + a->text + ")";
     } else if (io) {
       std::string before;
       value = io_item(a, reading, before);

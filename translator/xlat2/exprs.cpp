@@ -179,12 +179,12 @@ std::string* Translator::literal(std::string* text, Sym* type) {
 Expr* Translator::literal_expr(std::string* text) { return expr(*text, SymTab::base(const_type)); }
 
 Expr* Translator::parenthesised(Expr* e) {
-  e->text = "(" + e->text + ")";
+  e->text.prepend("(").append(")");
   return e;
 }
 
 Expr* Translator::size_of(Expr* e) {
-  e->text = "sizeof(" + e->text + ")";
+  e->text.prepend("sizeof(").append(")");
   e->type = syms.t_integer;
   e->width.clear();
   return e;
@@ -193,7 +193,7 @@ Expr* Translator::size_of(Expr* e) {
 Expr* Translator::size_of_type(Sym* type) { return expr("sizeof(" + type->cname + ")", syms.t_integer); }
 
 Expr* Translator::type_cast(Sym* type, Expr* e) {
-  e->text = "((" + type->cname + ")(" + e->text + "))";
+  e->text.prepend("((" + type->cname + ")(").append("))");
   e->type = SymTab::base(type);
   e->width.clear();
   return e;
@@ -202,13 +202,13 @@ Expr* Translator::type_cast(Sym* type, Expr* e) {
 Expr* Translator::set_expr(std::string* text) { return expr(*text, syms.t_set); }
 
 Expr* Translator::signed_expr(std::string* sign, Expr* e) {
-  e->text = *sign + e->text;
+  e->text.prepend(*sign);
   return e;
 }
 
 // NOT: logical for the predeclared boolean, bitwise otherwise.
 Expr* Translator::not_expr(Expr* e) {
-  e->text = (e->type == syms.t_boolean ? "!(" : "~(") + e->text + ")";
+  e->text.prepend(e->type == syms.t_boolean ? "!(" : "~(").append(")");
   return e;
 }
 
@@ -218,18 +218,18 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
   switch (kind_of(l->type)) {
     case Kind::bool_:
       if (op != p2::AND) report_fatal("Type error - boolean operation incorrect.\n");
-      l->text.insert(0, "(").append(" && ").append(r->text).append(")");
+      l->text.prepend("(").append(" && ").append(r->text).append(")");
       break;
     case Kind::set:
       if (op != '*') report_fatal("Type error - set operation incorrect.\n");
-      l->text = "XLTSOP_tsinter(" + l->text + "," + r->text + ")";
+      l->text.prepend("XLTSOP_tsinter(").append(",").append(r->text).append(")");
       break;
     default:
       if (op == '/') {
-        l->text = "(double)" + l->text + " / " + r->text;
+        l->text.prepend("(double)").append(" / ").append(r->text);
         l->type = syms.t_real;
       } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
-        l->text = "(" + l->text + optext + r->text + ")";
+        l->text.prepend("(").append(optext).append(r->text).append(")");
       } else {
         l->text.append(optext).append(r->text);
       }
@@ -244,15 +244,15 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
   Kind rk = kind_of(r->type);
   if (rk == Kind::bool_ && (op == p2::XOR || op == p2::OR)) {
     if (op == p2::XOR)
-      l->text.insert(0, "((!").append(") ^ (!").append(r->text).append("))");
+      l->text.prepend("((!").append(") ^ (!").append(r->text).append("))");
     else
-      l->text.insert(0, "(").append(" || ").append(r->text).append(")");
+      l->text.prepend("(").append(" || ").append(r->text).append(")");
     l->type = syms.t_boolean;
     return l;
   }
   if ((rk == Kind::charac || rk == Kind::string) && op == '+') {
-    if (kind_of(l->type) == Kind::charac) l->text.insert(0, "XLTS_ch2str(").append(")");
-    l->text.insert(0, "XLTST_concat(2,").append(",");
+    if (kind_of(l->type) == Kind::charac) l->text.prepend("XLTS_ch2str(").append(")");
+    l->text.prepend("XLTST_concat(2,").append(",");
     if (rk == Kind::charac || rk == Kind::integer)
       l->text.append("XLTS_ch2str(").append(r->text).append(")");
     else
@@ -267,12 +267,12 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
   }
   if (rk == Kind::set) {
     if (op == p2::OR || op == p2::XOR) report_fatal("Incorrect operator on sets. ");
-    l->text.insert(0, op == '+' ? "XLTSOP_tsunion(" : "XLTSOP_tsdiff(").append(",").append(r->text).append(")");
+    l->text.prepend(op == '+' ? "XLTSOP_tsunion(" : "XLTSOP_tsdiff(").append(",").append(r->text).append(")");
     l->type = syms.t_set;
     return l;
   }
   if (op == p2::OR || op == p2::XOR)
-    l->text.insert(0, "(").append(optext).append(r->text).append(")");
+    l->text.prepend("(").append(optext).append(r->text).append(")");
   else
     l->text.append(optext).append(r->text);
   if (r->type == syms.t_real) l->type = syms.t_real;
@@ -286,22 +286,22 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
   switch (kind_of(l->type)) {
     case Kind::charac:
       if (rk == Kind::string)
-        l->text = "(strcmp(XLTS_ch2str(" + l->text + ")," + r->text + ")" + optext + "0)";
+        l->text.prepend("(strcmp(XLTS_ch2str(").append("),").append(r->text).append(")").append(optext).append("0)");
       else
-        l->text = "(" + l->text + optext + r->text + ")";
+        l->text.prepend("(").append(optext).append(r->text).append(")");
       break;
     case Kind::string:
       if (rk == Kind::charac)
-        l->text = "(strcmp(" + l->text + ",XLTS_ch2str(" + r->text + "))" + optext + "0)";
+        l->text.prepend("(strcmp(").append(",XLTS_ch2str(").append(r->text).append("))").append(optext).append("0)");
       else
-        l->text = "(strcmp(" + l->text + "," + r->text + ")" + optext + "0)";
+        l->text.prepend("(strcmp(").append(",").append(r->text).append(")").append(optext).append("0)");
       break;
     case Kind::set: {
       const char* fn = "XLTSOP_tsgrteq(";
       if (optext[1] == '=') fn = "XLTSOP_tseq(";
       if (optext[1] == '!') fn = "XLTSOP_tsnoteq(";
       if (optext[1] == '<') fn = "XLTSOP_tslesseq(";
-      l->text = fn + l->text + "," + r->text + ")";
+      l->text.prepend(fn).append(",").append(r->text).append(")");
       break;
     }
     default: l->text.append(optext).append(r->text);
@@ -311,7 +311,7 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
 }
 
 Expr* Translator::in_set(Expr* element, Expr* set) {
-  element->text = "XLTSOP_tsincl((int)" + element->text + "," + set->text + ")";
+  element->text.prepend("XLTSOP_tsincl((int)").append(",").append(set->text).append(")");
   element->type = syms.t_boolean;
   return element;
 }

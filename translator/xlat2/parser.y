@@ -677,7 +677,7 @@ index_bracket
   ;
 index_expressions
   : expression                                { $$ = X.save($1->text); }
-  | index_expressions ',' expression          { $$ = X.extend($1, {", ", $3->text}); }
+  | index_expressions ',' expression          { $$ = X.extend($1, {", ", $3->text.str()}); }
   ;
 field_designator
   : field_head field_identifier               { $$ = X.field_of($1, $2); }

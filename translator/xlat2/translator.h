@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "c_text.h"
 #include "emitter.h"
 #include "pass2_lexer.h"
 #include "scan_core.h"
@@ -22,7 +23,7 @@ namespace xlat2 {
 
 // An expression: its C text and its Pascal type.
 struct Expr {
-  std::string text;
+  CText text;
   Sym* type = nullptr;
   std::string width;  // width text of a write or str argument; empty when none
 };
