@@ -77,6 +77,14 @@ TEST(Xlat1Limits, EndsWithATranslationOrADiagnostic) {
       {"a sum of 50,000 terms",
        [] { return "program p; var i: integer; begin i := 1" + repeat(" + 1", 49999) + " end.\n"; },
        {}, 0, "i := 1" + repeat(" + 1", 49999)},
+      {"a designator of 100,000 pieces",
+       [] { return "program p; type l = ^n; n = record f: l; v: integer end; var p: l; i: integer;\n"
+                   "begin i := p" + repeat("^.f", 50000) + "^.v end.\n"; },
+       {}, 0, "i := p" + repeat("^.f", 50000) + "^.v;"},
+      {"a WITH statement of 50,000 variables",
+       [] { return "program p; type r = record a: integer end; var x: r; begin with x" +
+                   repeat(", x", 49999) + " do a := 1 end.\n"; },
+       {}, 0, "BEGIN \nx.a := 1;"},
       {"10,000 nested parentheses",
        [] { return "program p; var i: integer; begin i := " + std::string(10000, '(') + "1" +
                    std::string(10000, ')') + " end.\n"; },

@@ -653,8 +653,12 @@ TEST(Classify, WithFieldsComeBeforeGlobalsOldestEntryFirst) {
   t.routine_stack.push_back(b);
   Sym* pseudo = var(t, "rb", r2);
 
-  VarRef e1 = ref(pseudo), e2 = ref(ra);
-  t.with_list = {&e1, &e2};
+  // A second entry of r2 (as in WITH rb, ra, rb2) never supplies a field: rb's comes first.
+  Sym* pseudo2 = var(t, "rb2", r2);
+  VarRef e1 = ref(pseudo), e2 = ref(ra), e3 = ref(pseudo2);
+  t.with_add(&e1);
+  t.with_add(&e2);
+  t.with_add(&e3);
   Sym* v = nullptr;
   s.notes.clear();
   EXPECT_EQ(s.classify("v", &v), p1::Recordfield_Identifier);
@@ -666,7 +670,9 @@ TEST(Classify, WithFieldsComeBeforeGlobalsOldestEntryFirst) {
   EXPECT_EQ(t.with_owner, &e2);
   EXPECT_EQ(s.notes, std::vector<Sym*>{ra}) << "the entry's variable belongs to a";
 
-  t.with_list.clear();
+  t.with_truncate(1);  // the entries of ra and rb2 close
+  EXPECT_NE(s.classify("w", &v), p1::Recordfield_Identifier);
+  t.with_truncate(0);
   t.with_owner = nullptr;
   EXPECT_EQ(s.classify("v", &v), p1::Variable_Identifier);
   EXPECT_EQ(v, gv);

@@ -4,16 +4,28 @@
 
 namespace xlat1 {
 
+// The pieces are gathered from the outermost in, then written from the variable out.
 std::string Translator::ref_text(const VarRef* ref) {
-  if (!ref) return std::string();
-  switch (ref->refkind) {
-    case RefKind::VAR_ID:
-    case RefKind::CON_ID: return ref->sym ? ref->sym->oname : std::string();
-    case RefKind::ARR_REF: return ref_text(ref->inner) + "[" + ref->index + "]";
-    case RefKind::REC_REF: return ref_text(ref->inner) + "." + (ref->field ? ref->field->oname : std::string());
-    case RefKind::PTR_REF: return ref_text(ref->inner) + "^";
+  std::vector<const VarRef*> pieces;
+  for (const VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner)
+    pieces.push_back(r);
+  std::string text;
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    const VarRef* r = *piece;
+    switch (r->refkind) {
+      case RefKind::VAR_ID:
+      case RefKind::CON_ID:
+        if (r->sym) text = r->sym->oname;
+        break;
+      case RefKind::ARR_REF: text.append("[").append(r->index).append("]"); break;
+      case RefKind::REC_REF:
+        text.append(".");
+        if (r->field) text.append(r->field->oname);
+        break;
+      case RefKind::PTR_REF: text.append("^"); break;
+    }
   }
-  return std::string();
+  return text;
 }
 
 VarRef* Translator::entire(Sym* sym, RefKind kind) {
@@ -107,17 +119,15 @@ void Translator::with_push(VarRef* ref) {
   std::string text = ref_text(ref);
   Sym* pseudo = syms.add(text, text, Kind::variable);
   pseudo->type = syms.ref_type(ref);
-  syms.with_list.push_back(entire(pseudo, RefKind::VAR_ID));
+  syms.with_add(entire(pseudo, RefKind::VAR_ID));
   with_depths_.push_back(with_depth);
   syms.field_owner = nullptr;
   lexer.control_chars = true;
 }
 
 void Translator::with_end() {
-  size_t keep = 0;
-  while (keep < with_depths_.size() && with_depths_[keep] < with_depth) ++keep;
-  with_depths_.resize(keep);
-  syms.with_list.resize(keep);
+  while (!with_depths_.empty() && with_depths_.back() >= with_depth) with_depths_.pop_back();
+  syms.with_truncate(with_depths_.size());
   --with_depth;
 }
 

@@ -206,11 +206,12 @@ int SymTab::classify(const std::string& word, Sym** value) {
   }
 
   // A field of an open WITH record, the oldest WITH first.
-  for (VarRef* entry : with_list) {
-    Sym* owner = nullptr;
-    if (Sym* f = field(base(ref_type(entry, &owner)), word)) {
+  for (const WithRecord& w : with_records_) {
+    if (Sym* f = field(w.record, word)) {
+      Sym* owner = nullptr;
+      ref_type(w.entry, &owner);
       note(owner);
-      with_owner = entry;
+      with_owner = w.entry;
       *value = f;
       return p1::Recordfield_Identifier;
     }
@@ -273,27 +274,22 @@ size_t index_count(const Sym* t) {
 // The type a following field name is looked up in.  An array type is left as the result while
 // some of its indexes are still to come (a[i] of a two-dimensional a), together with the count
 // of indexes taken, so that a[i][j] and a[i, j] arrive at the same element type.
-SymTab::Walk SymTab::walk(const VarRef* r) const {
-  if (!r) return {};
+SymTab::Walk SymTab::walk_step(const VarRef* r, Walk w) {
   switch (r->refkind) {
     case RefKind::VAR_ID:
     case RefKind::CON_ID:
       return {r->sym ? r->sym->type : nullptr, 0, r->sym};
-    case RefKind::PTR_REF: {
-      Walk w = walk(r->inner);
+    case RefKind::PTR_REF:
       w.type = w.type ? w.type->type : nullptr;
       w.taken = 0;
       return w;
-    }
     case RefKind::REC_REF: {
-      Walk w = walk(r->inner);
       Sym* f = r->field;
       w.type = f && (f->kind == Kind::constant || f->kind == Kind::variable) ? f->type : nullptr;
       w.taken = 0;
       return w;
     }
     case RefKind::ARR_REF: {
-      Walk w = walk(r->inner);
       Sym* t = w.type;
       size_t skip = static_cast<size_t>(w.taken);
       // Skip the indexes already taken; when an array's list runs out, go on with its element.
@@ -307,6 +303,35 @@ SymTab::Walk SymTab::walk(const VarRef* r) const {
     }
   }
   return {};
+}
+
+// Each piece keeps its walk, so a designator of n pieces read field by field costs n steps,
+// and a chain of any length is walked without recursion.
+SymTab::Walk SymTab::walk(const VarRef* r) {
+  std::vector<const VarRef*> todo;
+  for (; r && !r->walked; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner)
+    todo.push_back(r);
+  Walk w = r ? r->walk : Walk{};
+  for (auto piece = todo.rbegin(); piece != todo.rend(); ++piece) {
+    w = walk_step(*piece, w);
+    (*piece)->walk = w;
+    (*piece)->walked = true;
+  }
+  return w;
+}
+
+void SymTab::with_add(VarRef* entry) {
+  with_list_.push_back(entry);
+  Sym* record = base(ref_type(entry));
+  if (!record) return;
+  for (const WithRecord& w : with_records_)
+    if (w.record == record) return;
+  with_records_.push_back({record, entry, with_list_.size() - 1});
+}
+
+void SymTab::with_truncate(size_t n) {
+  if (n < with_list_.size()) with_list_.resize(n);
+  while (!with_records_.empty() && with_records_.back().index >= n) with_records_.pop_back();
 }
 
 Sym* SymTab::ref_type(const VarRef* ref, Sym** base_variable) const {

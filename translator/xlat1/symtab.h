@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "symbol_chain.h"
+#include "var_ref.h"
 
 namespace xlat1 {
 
@@ -20,7 +21,6 @@ enum class Kind : int16_t {
 };
 
 struct Sym;
-struct VarRef;
 
 // A list entry.  `uplevel` marks the variables of enclosing routines appended to a routine's
 // parameter list because its body uses them.
@@ -82,8 +82,9 @@ class SymTab {
   int* routine_name = nullptr;  // the lexer's count-down after procedure and function
   bool declaring = true;        // each word read declares a new name
   VarRef* field_owner = nullptr;  // the designator a following field name belongs to
-  std::vector<VarRef*> with_list;  // WITH entries, oldest first
-  VarRef* with_owner = nullptr;    // set by the classifier: the entry a field was found in
+  void with_add(VarRef* entry);  // a WITH entry opens: the newest, searched last
+  void with_truncate(size_t n);  // keeps the oldest n entries
+  VarRef* with_owner = nullptr;  // set by the classifier: the entry a field was found in
   std::vector<Sym*> routine_stack;  // open routines, innermost last
 
   // Symbols
@@ -133,12 +134,18 @@ class SymTab {
   Sym* m_usrinptr = nullptr;     // the last predefined name
 
  private:
-  struct Walk {
-    Sym* type = nullptr;
-    int taken = 0;  // indexes already taken from `type`, an array
-    Sym* base = nullptr;
+  // The WITH entries, and of them the first of each record type: a later entry of a record
+  // type already open can never supply a field, so the classifier searches only these.
+  struct WithRecord {
+    Sym* record;
+    VarRef* entry;
+    size_t index;  // in with_list_
   };
-  Walk walk(const VarRef* ref) const;
+  std::vector<VarRef*> with_list_;
+  std::vector<WithRecord> with_records_;
+  using Walk = VarRef::Walk;
+  static Walk walk(const VarRef* ref);
+  static Walk walk_step(const VarRef* r, Walk inner);
   int function_token();
   void note(Sym* variable);
   int16_t bound(std::string_view text) const;

@@ -17,6 +17,17 @@ struct VarRef {
   VarRef* inner = nullptr;  // ARR_REF, REC_REF, PTR_REF: the piece it applies to
   std::string index;        // ARR_REF: the text of its one index expression
   Sym* field = nullptr;     // REC_REF: the field symbol
+
+  // What the classifier found walking the chain up to this piece (see SymTab::walk): the type
+  // designated, the indexes of it already taken, the base variable.  Made once, when first
+  // asked for.
+  struct Walk {
+    Sym* type = nullptr;
+    int taken = 0;  // indexes already taken from `type`, an array
+    Sym* base = nullptr;
+  };
+  mutable Walk walk;
+  mutable bool walked = false;
 };
 
 }  // namespace xlat1

@@ -1,5 +1,9 @@
 #include "var_ref.h"
 
+#include <vector>
+
+#include "c_text.h"
+
 namespace xlat2 {
 
 std::string index_split(const std::string& text, size_t& pos) {
@@ -30,22 +34,34 @@ static std::string variable_text(const Sym* s) {
   return s->cname;
 }
 
+// The pieces are gathered from the outermost in, then written from the variable out.  A field
+// of a dereferenced pointer is written with "->" in place of both pieces.
 std::string ref_text(const VarRef* ref) {
-  if (!ref) return std::string();
-  switch (ref->refkind) {
-    case RefKind::VAR_ID: return ref->sym ? variable_text(ref->sym) : std::string();
-    case RefKind::CON_ID: return ref->sym ? ref->sym->cname : std::string();
-    case RefKind::ARR_REF: return ref_text(ref->owner) + ref->index;
-    case RefKind::LEN_REF: return "XLT_LENGTH(" + ref_text(ref->owner) + ref->index + ")";
-    case RefKind::REC_REF: {
-      const VarRef* owner = ref->owner;
-      const std::string& field = ref->field ? ref->field->cname : std::string();
-      if (owner && owner->refkind == RefKind::PTR_REF) return ref_text(owner->owner) + "->" + field;
-      return ref_text(owner) + "." + field;
+  std::vector<const VarRef*> pieces;
+  for (const VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->owner)
+    pieces.push_back(r);
+  CText text;
+  for (size_t i = pieces.size(); i-- > 0;) {
+    const VarRef* r = pieces[i];
+    switch (r->refkind) {
+      case RefKind::VAR_ID:
+        if (r->sym) text = variable_text(r->sym);
+        break;
+      case RefKind::CON_ID:
+        if (r->sym) text = r->sym->cname;
+        break;
+      case RefKind::ARR_REF: text.append(r->index); break;
+      case RefKind::LEN_REF: text.prepend("XLT_LENGTH(").append(r->index).append(")"); break;
+      case RefKind::REC_REF:
+        text.append(r->owner && r->owner->refkind == RefKind::PTR_REF ? "->" : ".");
+        if (r->field) text.append(r->field->cname);
+        break;
+      case RefKind::PTR_REF:
+        if (i == 0 || pieces[i - 1]->refkind != RefKind::REC_REF) text.prepend("(*").append(")");
+        break;
     }
-    case RefKind::PTR_REF: return "(*" + ref_text(ref->owner) + ")";
   }
-  return std::string();
+  return text.str();
 }
 
 }  // namespace xlat2
