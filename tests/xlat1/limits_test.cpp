@@ -85,6 +85,17 @@ TEST(Xlat1Limits, EndsWithATranslationOrADiagnostic) {
        [] { return "program p; type r = record a: integer end; var x: r; begin with x" +
                    repeat(", x", 49999) + " do a := 1 end.\n"; },
        {}, 0, "BEGIN \nx.a := 1;"},
+      {"a routine using 50,000 variables of the routine around it",
+       [] {
+         std::string names, uses;
+         for (int i = 0; i < 50000; ++i) {
+           names += (i ? ", v" : "v") + std::to_string(i);
+           uses += "v" + std::to_string(i) + " := 1; ";
+         }
+         return "program p; procedure a; var " + names + ": integer;\nprocedure b; begin " + uses +
+                "end;\nbegin b end;\nbegin a end.\n";
+       },
+       {}, 0, "Var v49998 : integer;Var v49999 : integer);\nBEGIN \nv0 := 1;"},
       {"10,000 nested parentheses",
        [] { return "program p; var i: integer; begin i := " + std::string(10000, '(') + "1" +
                    std::string(10000, ')') + " end.\n"; },

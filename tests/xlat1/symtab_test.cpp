@@ -1,10 +1,12 @@
 // The symbol table of pass one, the predefined names and the chain both passes share.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "list_index.h"
 #include "pass1_tokens.h"
 #include "symbol_chain.h"
 #include "symtab.h"
@@ -108,6 +110,36 @@ TEST(SymbolChain, ScopeLeaveRemovesTheLeftLevelOnly) {
   EXPECT_EQ(c.head(), nullptr);
   EXPECT_FALSE(g->linked);
   EXPECT_EQ(c.records_made(), 4u);
+}
+
+// The list index against a plain search of a list growing at its end, first short, then long,
+// then emptied and filled again, then changed and reset.
+TEST(ListIndex, FindsTheFirstEntryOfANameAsTheListGrows) {
+  std::deque<Rec> recs;
+  auto rec = [&](std::string name) { return &recs.emplace_back(Rec{{}, std::move(name)}); };
+  std::vector<Rec*> list;
+  scanner::ListIndex<Rec> index;
+  auto id = [](Rec* r) { return r; };
+  auto plain = [&](std::string_view name) -> Rec* {
+    for (Rec* r : list)
+      if (r && r->name == name) return r;
+    return nullptr;
+  };
+  auto agree = [&] {
+    for (std::string name : {"v0", "v7", "v20", "v39", "dup", "none"})
+      EXPECT_EQ(index.find(list, name, id), plain(name)) << name << " in " << list.size();
+  };
+  for (int i = 0; i < 40; ++i) {
+    list.push_back(i % 10 == 5 ? rec("dup") : i == 12 ? nullptr : rec("v" + std::to_string(i)));
+    agree();
+  }
+  list.clear();
+  agree();
+  for (int i = 40; i-- > 0;) list.push_back(i % 10 == 5 ? rec("dup") : rec("v" + std::to_string(i)));
+  agree();
+  std::swap(list[4], list[14]);  // two "dup": a change the index cannot see, so the owner resets it
+  index.reset();
+  agree();
 }
 
 // ---- Pass one's table ----

@@ -98,6 +98,16 @@ TEST(Xlat2Limits, EndsWithATranslationOrADiagnostic) {
       {"a dereference of 50,000 pointers",
        [] { return program("TYPE q = ^q;\nVAR p : q;\n", "p := p" + repeat("^", kMany) + "\n"); }, {}, 0,
        "p = " + repeat("(*", kMany) + "p" + std::string(kMany, ')') + ";"},
+      {"a routine of 50,000 parameters",
+       [] {
+         std::string params, uses;
+         for (int i = 0; i < kMany; ++i) {
+           params += (i ? ";Var v" : "Var v") + std::to_string(i) + " : integer";
+           uses += "v" + std::to_string(i) + " := 1;\n";
+         }
+         return program("PROCEDURE b(" + params + ");\nBEGIN\n" + uses + "END;\n", "");
+       },
+       {}, 0, "(*v49998) = 1;\n   (*v49999) = 1;\n}"},
       {"a set of 50,000 elements",
        [] { return program("VAR st : SET OF char;\n", "st := ['a'" + repeat(",'a'", kMany - 1) + "]\n"); }, {},
        0, "XLTSOP_tsmake('a'" + repeat(", 'a'", kMany - 1) + ",SETEND)"},

@@ -21,6 +21,12 @@
 
 namespace scanner {
 
+// Hashes names so that a map keyed by std::string is searched with a string_view.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 template <class Rec>
 struct ChainLinks {
   Rec* prev = nullptr;  // toward newer records; the newest designates the head sentinel
@@ -172,11 +178,6 @@ class SymbolChain {
     if (r->older_same) r->older_same->newer_same = r->newer_same;
     r->newer_same = r->older_same = nullptr;
   }
-
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
 
   std::deque<Rec> records_;
   std::vector<Rec*> free_;  // cleared records for reuse

@@ -219,14 +219,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
 
   s = local(word);
   // Parameters of the open routines, the innermost routine first.
-  for (auto r = routine_stack.rbegin(); !s && r != routine_stack.rend(); ++r) {
-    if (!*r || !(*r)->list) continue;
-    for (const ListNode& n : *(*r)->list)
-      if (n.sym && n.sym->name == word) {
-        s = n.sym;
-        break;
-      }
-  }
+  for (size_t i = routine_stack.size(); !s && i-- > 0;) s = parameter(i, word);
   if (!s) s = lookup(word);
   if (!s) {
     *value = add(word, word, Kind::untyped);
@@ -235,6 +228,24 @@ int SymTab::classify(const std::string& word, Sym** value) {
   note(s);
   *value = s;
   return token(s->kind);
+}
+
+void SymTab::routine_push(Sym* routine) {
+  routine_stack.push_back(routine);
+  if (param_index_.size() < routine_stack.size()) param_index_.resize(routine_stack.size());
+  param_index_[routine_stack.size() - 1].reset();
+}
+
+void SymTab::routine_pop() {
+  if (!routine_stack.empty()) routine_stack.pop_back();
+}
+
+// The first entry named `word` in the parameter list of the i-th open routine.
+Sym* SymTab::parameter(size_t i, std::string_view word) {
+  const Sym* r = routine_stack[i];
+  if (!r || !r->list) return nullptr;
+  if (param_index_.size() <= i) param_index_.resize(i + 1);
+  return param_index_[i].find(*r->list, word, [](const ListNode& n) { return n.sym; });
 }
 
 bool SymTab::udef_rename(Sym* sym) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list_index.h"
 #include "symbol_chain.h"
 #include "var_ref.h"
 
@@ -86,6 +87,8 @@ class SymTab {
   void with_truncate(size_t n);  // keeps the oldest n entries
   VarRef* with_owner = nullptr;  // set by the classifier: the entry a field was found in
   std::vector<Sym*> routine_stack;  // open routines, innermost last
+  void routine_push(Sym* routine);
+  void routine_pop();
 
   // Symbols
   Sym* add(std::string_view name, std::string_view oname, Kind kind);
@@ -141,6 +144,8 @@ class SymTab {
     VarRef* entry;
     size_t index;  // in with_list_
   };
+  Sym* parameter(size_t i, std::string_view word);
+  std::vector<scanner::ListIndex<Sym>> param_index_;  // of each open routine's parameter list
   std::vector<VarRef*> with_list_;
   std::vector<WithRecord> with_records_;
   using Walk = VarRef::Walk;

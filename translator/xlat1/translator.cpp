@@ -118,14 +118,16 @@ void Translator::nest_open(bool function) {
 // A routine's heading is complete.
 void Translator::nest_begin(Sym* routine) {
   put(";\n");
-  syms.routine_stack.push_back(routine);
+  syms.routine_push(routine);
   routine_levels_.push_back(syms.level());
+  routine_names_.emplace_back();
 }
 
 void Translator::routine_stack_pop() {
   if (syms.routine_stack.empty()) return;
-  syms.routine_stack.pop_back();
+  syms.routine_pop();
   routine_levels_.pop_back();
+  routine_names_.pop_back();
 }
 
 // A variable of an enclosing routine is used: every routine between its owner and here
@@ -135,11 +137,12 @@ void Translator::note_uplevel(Sym* v) {
   for (size_t i = syms.routine_stack.size(); i-- > 0;) {
     if (v->level >= routine_levels_[i]) return;
     Sym* r = syms.routine_stack[i];
-    bool present = false;
-    if (r->list)
-      for (const ListNode& n : *r->list)
-        if (n.sym->oname == v->oname) present = true;
-    if (!present) r->list = syms.list_add(r->list, v, true);
+    // The names of the routine's parameter list, gathered when it is first extended.
+    RoutineNames& names = routine_names_[i];
+    if (!names.filled && r->list)
+      for (const ListNode& n : *r->list) names.set.insert(n.sym->oname);
+    names.filled = true;
+    if (names.set.insert(v->oname).second) r->list = syms.list_add(r->list, v, true);
   }
 }
 

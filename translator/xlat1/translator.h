@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "emitter.h"
@@ -128,6 +129,11 @@ class Translator : public scanner::Pass1Hooks {
   static constexpr int kMaxNest = 16;
   Level levels_[kMaxNest + 1];
   std::vector<int> routine_levels_;  // scope level of each routine on the stack
+  struct RoutineNames {
+    bool filled = false;
+    std::unordered_set<std::string> set;
+  };
+  std::vector<RoutineNames> routine_names_;  // of each routine on the stack, for note_uplevel
   std::vector<int> with_depths_;     // the WITH depth of each entry of the WITH list
   struct ArenaMark {
     size_t texts, refs;

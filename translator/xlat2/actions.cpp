@@ -221,7 +221,7 @@ void Translator::routine_start(Sym* routine, bool enter_scope_first) {
   }
   routine_header(routine);
   current_routine = routine;
-  syms.params = routine->list;
+  syms.set_params(routine->list);
   if (!enter_scope_first) syms.scope_enter();
 }
 
@@ -287,7 +287,7 @@ void Translator::routine_end() {
 
 void Translator::routine_declaration_end() {
   out.put("\n\n");
-  syms.params = nullptr;
+  syms.set_params(nullptr);
 }
 
 }  // namespace xlat2

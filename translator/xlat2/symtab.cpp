@@ -111,10 +111,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
         return p2::Recordfield_Identifier;
       }
     }
-    if (params) {
-      auto it = std::find_if(params->begin(), params->end(), [&](Sym* p) { return p->name == word; });
-      if (it != params->end()) s = *it;
-    }
+    if (params) s = param_index_.find(*params, word, [](Sym* p) { return p; });
     if (!s) s = find(word);
   }
   *value = s;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list_index.h"
 #include "symbol_chain.h"
 #include "value_arena.h"
 
@@ -106,7 +107,11 @@ class SymTab {
   // Switches and context
   bool rename_on = false;
   bool declaring = true;
-  SymList* params = nullptr;
+  SymList* params = nullptr;  // of the routine being read; set through set_params
+  void set_params(SymList* list) {
+    params = list;
+    param_index_.reset();
+  }
   VarRef* field_owner = nullptr;
   int* routine_name = nullptr;  // the lexer's count-down after procedure and function
 
@@ -116,6 +121,7 @@ class SymTab {
       *t_address = nullptr, *t_untyped = nullptr;
 
  private:
+  scanner::ListIndex<Sym> param_index_;
   scanner::SymbolChain<Sym> chain_;
   scanner::ValueArena<SymList> lists_;
 };
