@@ -6,7 +6,8 @@ namespace xlat1 {
 
 // The pieces are gathered from the outermost in, then written from the variable out.
 std::string Translator::ref_text(const VarRef* ref) {
-  std::vector<const VarRef*> pieces;
+  std::vector<const VarRef*>& pieces = ref_pieces_;
+  pieces.clear();
   for (const VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner)
     pieces.push_back(r);
   std::string text;

@@ -318,8 +318,9 @@ SymTab::Walk SymTab::walk_step(const VarRef* r, Walk w) {
 
 // Each piece keeps its walk, so a designator of n pieces read field by field costs n steps,
 // and a chain of any length is walked without recursion.
-SymTab::Walk SymTab::walk(const VarRef* r) {
-  std::vector<const VarRef*> todo;
+SymTab::Walk SymTab::walk(const VarRef* r) const {
+  std::vector<const VarRef*>& todo = walk_todo_;
+  todo.clear();
   for (; r && !r->walked; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner)
     todo.push_back(r);
   Walk w = r ? r->walk : Walk{};

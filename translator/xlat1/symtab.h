@@ -149,7 +149,8 @@ class SymTab {
   std::vector<VarRef*> with_list_;
   std::vector<WithRecord> with_records_;
   using Walk = VarRef::Walk;
-  static Walk walk(const VarRef* ref);
+  Walk walk(const VarRef* ref) const;
+  mutable std::vector<const VarRef*> walk_todo_;  // walk's work list, kept for its capacity
   static Walk walk_step(const VarRef* r, Walk inner);
   int function_token();
   void note(Sym* variable);

@@ -103,7 +103,7 @@ void Translator::nest_open(bool function) {
   ++nest_depth;
   char name[] = "TCXXXXXX";
   int fd = mkstemp(name);  // a new file: never one that exists already
-  FILE* temp = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  FILE* temp = fd >= 0 ? fdopen(fd, "w+") : nullptr;  // written, then read back by nest_merge
   if (!temp) {
     if (fd >= 0) close(fd);
     --nest_depth;
@@ -150,11 +150,10 @@ void Translator::note_uplevel(Sym* v) {
 // parameters.
 void Translator::nest_merge(Sym* r) {
   Level& level = levels_[nest_depth];
-  fclose(level.temp);
-  level.temp = nullptr;
+  FILE* temp = level.temp;
   out.set_stream(levels_[0].stream);
-  FILE* temp = fopen(level.temp_name.c_str(), "r");
-  if (!temp) p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
+  if (fflush(temp) != 0 || fseek(temp, 0, SEEK_SET) != 0)
+    p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
 
   if (redeclared_heading) {
     if (syms.graphics_routine(r->name) && external_seen) {
@@ -212,6 +211,7 @@ void Translator::nest_merge(Sym* r) {
   char buf[4096];
   for (size_t n; (n = fread(buf, 1, sizeof buf, temp)) > 0;) fwrite(buf, 1, n, out.stream());
   fclose(temp);
+  level.temp = nullptr;
   unlink(level.temp_name.c_str());
   level.temp_name.clear();
   syms.scope_leave(r);

@@ -37,7 +37,8 @@ static std::string variable_text(const Sym* s) {
 // The pieces are gathered from the outermost in, then written from the variable out.  A field
 // of a dereferenced pointer is written with "->" in place of both pieces.
 std::string ref_text(const VarRef* ref) {
-  std::vector<const VarRef*> pieces;
+  static thread_local std::vector<const VarRef*> pieces;  // kept for its capacity
+  pieces.clear();
   for (const VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->owner)
     pieces.push_back(r);
   CText text;
