@@ -4,8 +4,9 @@
 For each size (lines of Turbo Pascal, include files counted) it generates a program with
 bench/gen_turbo.py, runs xlat1 on it and xlat2 on what xlat1 wrote, several times each, and
 prints for each pass the median time, the lines per second (of that pass's input), and the
-peak resident memory.  Then the ratio of the times of the two largest sizes, which is 10 for
-linear growth when the sizes differ tenfold.  A last row translates a program whose
+peak resident memory.  The runs go in rounds over all sizes, so that a drift in the machine's
+speed touches every size alike.  Then the ratio of the times of the two largest sizes, which
+is 10 for linear growth when the sizes differ tenfold.  A last row translates a program whose
 statements all stand in one routine, to show that memory does not grow with a routine.
 
 Usage: bench/run.py [--build DIR] [--runs N] [SIZE ...]   (default sizes 10000 100000 1000000)
@@ -47,28 +48,40 @@ def run_once(argv, cwd):
         return elapsed, int(report.read().split()[-1]) / 1024.0
 
 
-def measure(argv, cwd, runs):
-    times, peak = [], 0.0
-    for _ in range(runs):
-        t, mb = run_once(argv, cwd)
-        times.append(t)
-        peak = max(peak, mb)
-    return statistics.median(times), peak
+class Program:
+    """A generated program in a folder of its own, with the line counts of both passes' inputs
+    and the times and peak memory of the runs so far."""
 
-
-def bench(size, build, runs, big_routine=False):
-    with tempfile.TemporaryDirectory() as tmp:
-        gen = [sys.executable, str(ROOT / "bench" / "gen_turbo.py"), str(size), tmp]
+    def __init__(self, size, big_routine=False):
+        self.size = size
+        self._tmp = tempfile.TemporaryDirectory()
+        self.dir = Path(self._tmp.name)
+        gen = [sys.executable, str(ROOT / "bench" / "gen_turbo.py"), str(size), str(self.dir)]
         if big_routine:
             gen.append("--big-routine")
         subprocess.run(gen, check=True, stdout=subprocess.DEVNULL)
-        d = Path(tmp)
-        p1_lines = count_lines([d / "bench.pas", d / "bench.inc", d / "bench_lib.inc"])
-        t1, m1 = measure([str(build / "translator/xlat1/xlat1"), "bench.pas", "bench.pa"], tmp, runs)
-        p2_inputs = [d / "bench.pa"] + sorted(d.glob("*.pa2"))
-        p2_lines = count_lines(p2_inputs)
-        t2, m2 = measure([str(build / "translator/xlat2/xlat2"), "bench.pa", "bench.c"], tmp, runs)
-        return [("xlat1", p1_lines, t1, m1), ("xlat2", p2_lines, t2, m2)]
+        self.lines = {"xlat1": count_lines([self.dir / n for n in ("bench.pas", "bench.inc", "bench_lib.inc")])}
+        self.times = {"xlat1": [], "xlat2": []}
+        self.peak = {"xlat1": 0.0, "xlat2": 0.0}
+
+    def run(self, build):
+        """One run of each pass: xlat1 on the program, xlat2 on what xlat1 wrote."""
+        for name, argv in (("xlat1", ["bench.pas", "bench.pa"]), ("xlat2", ["bench.pa", "bench.c"])):
+            t, mb = run_once([str(build / "translator" / name / name)] + argv, self.dir)
+            self.times[name].append(t)
+            self.peak[name] = max(self.peak[name], mb)
+        if "xlat2" not in self.lines:
+            self.lines["xlat2"] = count_lines([self.dir / "bench.pa"] + sorted(self.dir.glob("*.pa2")))
+
+    def median(self, name):
+        return statistics.median(self.times[name])
+
+    def rows(self, label):
+        for name in ("xlat1", "xlat2"):
+            t = self.median(name)
+            lines = self.lines[name]
+            print(f"{label:>22} {name:>6} {lines:>12,} {t:>9.3f} {lines / t:>11,.0f} {self.peak[name]:>8.1f}",
+                  flush=True)
 
 
 def main():
@@ -80,23 +93,23 @@ def main():
     build = Path(args.build)
     if not os.access(TIME, os.X_OK):
         sys.exit(f"{TIME} (GNU time) is needed for the memory figures: apt-get install time")
+    programs = [Program(size) for size in sorted(args.sizes)]
+    # Rounds of every size, so that a machine whose speed drifts during the benchmark
+    # (other work, a shared host) weighs on all sizes alike and the ratio stays fair.
+    for _ in range(args.runs):
+        for p in programs:
+            p.run(build)
     print(f"{'program':>22} {'pass':>6} {'input lines':>12} {'median s':>9} {'lines/s':>11} {'peak MB':>8}")
-    results = {}
-    for size in args.sizes:
-        runs = args.runs if size <= 100000 else max(3, args.runs // 2)
-        for name, lines, t, mb in bench(size, build, runs):
-            results[(size, name)] = t
-            print(f"{size:>14,} lines {name:>6} {lines:>12,} {t:>9.3f} {lines / t:>11,.0f} {mb:>8.1f}",
-                  flush=True)
-    if len(args.sizes) >= 2:
-        small, large = sorted(args.sizes)[-2:]
+    for p in programs:
+        p.rows(f"{p.size:,} lines")
+    if len(programs) >= 2:
+        small, large = programs[-2:]
         for name in ("xlat1", "xlat2"):
-            print(f"time ratio {large:,} / {small:,} lines, {name}: "
-                  f"{results[(large, name)] / results[(small, name)]:.2f}")
-    size = sorted(args.sizes)[-1]
-    for name, lines, t, mb in bench(size, build, 1, big_routine=True):
-        print(f"{size:>8,} in one routine {name:>6} {lines:>12,} {t:>9.3f} {lines / t:>11,.0f} {mb:>8.1f}",
-              flush=True)
+            print(f"time ratio {large.size:,} / {small.size:,} lines, {name}: "
+                  f"{large.median(name) / small.median(name):.2f}")
+    one = Program(programs[-1].size, big_routine=True)
+    one.run(build)
+    one.rows(f"{one.size:,} in one routine")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace scanner {
@@ -25,6 +24,83 @@ namespace scanner {
 struct NameHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The index of a chain: from a name to the newest linked record of that name.  Open addressing
+// with linear probing in a table of a power-of-two size at most half full, each slot holding a
+// name's hash and its record, so that a lookup in a large program touches one slot and the
+// record it finds, where a node-based map would chase a list of nodes first.  The name is the
+// record's own: every record in the index keeps the name it was entered with.
+template <class Rec>
+class NameIndex {
+ public:
+  Rec* find(std::string_view name) const {
+    const Slot* s = slot(name, NameHash{}(name));
+    return s ? s->rec : nullptr;
+  }
+
+  // The slot's record for `name`; a new slot (whose record is null) must be given a record
+  // before the index is used again.
+  Rec*& entry(std::string_view name) {
+    size_t h = NameHash{}(name);
+    if (Slot* s = slot(name, h)) return s->rec;
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    Slot* s = &slots_[free_slot(h)];
+    s->hash = h;
+    ++used_;
+    return s->rec;
+  }
+
+  // Forgets `name`.
+  void erase(std::string_view name) {
+    Slot* s = slot(name, NameHash{}(name));
+    if (!s) return;
+    // Backward shift: later slots of the probe run move up into the gap unless their home slot
+    // lies after it, so that no search stops early at the freed slot.
+    const size_t mask = slots_.size() - 1;
+    size_t gap = static_cast<size_t>(s - slots_.data());
+    for (size_t j = (gap + 1) & mask; slots_[j].rec; j = (j + 1) & mask) {
+      size_t home = slots_[j].hash & mask;
+      bool stays = gap <= j ? gap < home && home <= j : gap < home || home <= j;
+      if (!stays) {
+        slots_[gap] = slots_[j];
+        gap = j;
+      }
+    }
+    slots_[gap] = Slot{};
+    --used_;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    Rec* rec = nullptr;  // null: free
+  };
+
+  Slot* slot(std::string_view name, size_t h) const {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask; slots_[i].rec; i = (i + 1) & mask)
+      if (slots_[i].hash == h && slots_[i].rec->name == name) return const_cast<Slot*>(&slots_[i]);
+    return nullptr;
+  }
+
+  size_t free_slot(size_t h) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = h & mask;
+    while (slots_[i].rec) i = (i + 1) & mask;
+    return i;
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+    old.swap(slots_);
+    for (const Slot& s : old)
+      if (s.rec) slots_[free_slot(s.hash)] = s;
+  }
+
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
 };
 
 template <class Rec>
@@ -93,10 +169,7 @@ class SymbolChain {
   }
 
   // The newest linked record with this name, or null.  Empty names find nothing.
-  Rec* newest(std::string_view name) const {
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : it->second;
-  }
+  Rec* newest(std::string_view name) const { return name.empty() ? nullptr : index_.find(name); }
 
   // The newest record with this name if it lies in the newest run of records of the current
   // level, i.e. if a walk from the newest record that stops at the first record whose level
@@ -147,7 +220,7 @@ class SymbolChain {
   // is put at its place by creation order.
   void index_insert(Rec* r) {
     if (r->name.empty() || !r->linked) return;
-    Rec*& first = index_[r->name];
+    Rec*& first = index_.entry(r->name);
     if (!first || first->seq < r->seq) {
       r->older_same = first;
       if (first) first->newer_same = r;
@@ -167,12 +240,11 @@ class SymbolChain {
     if (r->newer_same) {
       r->newer_same->older_same = r->older_same;
     } else {
-      auto it = index_.find(std::string_view(r->name));
-      if (it != index_.end() && it->second == r) {
+      if (index_.find(r->name) == r) {
         if (r->older_same)
-          it->second = r->older_same;
+          index_.entry(r->name) = r->older_same;
         else
-          index_.erase(it);
+          index_.erase(r->name);
       }
     }
     if (r->older_same) r->older_same->newer_same = r->newer_same;
@@ -184,7 +256,7 @@ class SymbolChain {
   Rec head_;
   int16_t level_ = 0;
   uint64_t seq_ = 0;
-  std::unordered_map<std::string, Rec*, NameHash, std::equal_to<>> index_;
+  NameIndex<Rec> index_;
 };
 
 }  // namespace scanner

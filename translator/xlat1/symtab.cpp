@@ -217,10 +217,12 @@ int SymTab::classify(const std::string& word, Sym** value) {
     }
   }
 
-  s = local(word);
-  // Parameters of the open routines, the innermost routine first.
+  // A name of the current scope, else a parameter of the open routines (the innermost
+  // routine first), else the newest of the name.
+  Sym* newest = lookup(word);
+  if (newest && newest->level == level()) s = newest;
   for (size_t i = routine_stack.size(); !s && i-- > 0;) s = parameter(i, word);
-  if (!s) s = lookup(word);
+  if (!s) s = newest;
   if (!s) {
     *value = add(word, word, Kind::untyped);
     return p1::Identifier;

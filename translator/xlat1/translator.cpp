@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,24 +95,32 @@ std::string Translator::join(const SymList* list, const char* separator) {
   return text;
 }
 
-// nest_open: each routine is written into a temporary file of its own and reaches the main
-// output when it is complete, after the routines nested in it.
+// nest_open: each routine is written into a temporary file and reaches the main output when
+// it is complete, after the routines nested in it.  Each nesting level has a file of its own,
+// made by the first routine at that level and written again from the start by the next ones
+// (creating and removing a file per routine would cost more than the rest of the work).
 void Translator::nest_open(bool function) {
   if (2 * core.depth() + nest_depth > kMaxNest || nest_depth == kMaxNest)
     p1_fatal(function ? "Function nested too deeply" : "Procedure nested too deeply");
   levels_[nest_depth].stream = out.stream();
   ++nest_depth;
-  char name[] = "TCXXXXXX";
-  int fd = mkstemp(name);  // a new file: never one that exists already
-  FILE* temp = fd >= 0 ? fdopen(fd, "w+") : nullptr;  // written, then read back by nest_merge
-  if (!temp) {
-    if (fd >= 0) close(fd);
+  Level& level = levels_[nest_depth];
+  if (!level.temp) {
+    char name[] = "TCXXXXXX";
+    int fd = mkstemp(name);  // a new file: never one that exists already
+    FILE* temp = fd >= 0 ? fdopen(fd, "w+") : nullptr;  // written, then read back by nest_merge
+    if (!temp) {
+      if (fd >= 0) close(fd);
+      --nest_depth;
+      p1_fatal("Cannot create temporary file [%s]", name);
+    }
+    level.temp_name = name;
+    level.temp = temp;
+  } else if (fseek(level.temp, 0, SEEK_SET) != 0) {
     --nest_depth;
-    p1_fatal("Cannot create temporary file [%s]", name);
+    p1_fatal("Cannot create temporary file [%s]", level.temp_name.c_str());
   }
-  levels_[nest_depth].temp_name = name;
-  levels_[nest_depth].temp = temp;
-  out.set_stream(temp);
+  out.set_stream(level.temp);
   put(function ? "\nFUNCTION " : "\nPROCEDURE ");
 }
 
@@ -152,8 +161,15 @@ void Translator::nest_merge(Sym* r) {
   Level& level = levels_[nest_depth];
   FILE* temp = level.temp;
   out.set_stream(levels_[0].stream);
-  if (fflush(temp) != 0 || fseek(temp, 0, SEEK_SET) != 0)
+  // The file may hold an earlier, longer routine after this one's text.
+  long left = ftell(temp);
+  if (left < 0 || fflush(temp) != 0 || fseek(temp, 0, SEEK_SET) != 0)
     p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
+  auto next = [&] {
+    if (left <= 0) return EOF;
+    --left;
+    return getc(temp);
+  };
 
   if (redeclared_heading) {
     if (syms.graphics_routine(r->name) && external_seen) {
@@ -166,7 +182,7 @@ void Translator::nest_merge(Sym* r) {
   external_seen = false;
 
   int held = 0;
-  for (int c; (c = getc(temp)) != EOF;) {
+  for (int c; (c = next()) != EOF;) {
     if (c == '(' || c == ':' || c == ';') {
       held = c;
       break;
@@ -176,7 +192,7 @@ void Translator::nest_merge(Sym* r) {
   if (held == '(') {
     out.put_char('(');
     held = 0;
-    for (int c; (c = getc(temp)) != EOF;) {
+    for (int c; (c = next()) != EOF;) {
       if (c == ')') {
         held = c;
         break;
@@ -209,11 +225,10 @@ void Translator::nest_merge(Sym* r) {
   if (written) put(")");
   if (held) out.put_char(static_cast<char>(held));
   char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, temp)) > 0;) fwrite(buf, 1, n, out.stream());
-  fclose(temp);
-  level.temp = nullptr;
-  unlink(level.temp_name.c_str());
-  level.temp_name.clear();
+  for (size_t n; left > 0 && (n = fread(buf, 1, std::min(sizeof buf, static_cast<size_t>(left)), temp)) > 0;) {
+    fwrite(buf, 1, n, out.stream());
+    left -= static_cast<long>(n);
+  }
   syms.scope_leave(r);
   --nest_depth;
   put(redeclared_heading ? ";   }\n" : ";\n");

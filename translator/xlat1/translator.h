@@ -122,8 +122,8 @@ class Translator : public scanner::Pass1Hooks {
  private:
   struct Level {
     FILE* stream = nullptr;    // the stream that was current when this level was left
-    std::string temp_name;     // the routine's temporary file
-    FILE* temp = nullptr;      // open while the routine is being read
+    std::string temp_name;     // the temporary file of the routines at this level
+    FILE* temp = nullptr;      // open from the first routine at this level to the end
     Sym* routine = nullptr;    // the routine whose heading was read at this level
   };
   static constexpr int kMaxNest = 16;
