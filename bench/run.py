@@ -3,10 +3,12 @@
 
 For each size (lines of Turbo Pascal, include files counted) it generates a program with
 bench/gen_turbo.py, runs xlat1 on it and xlat2 on what xlat1 wrote, several times each, and
-prints for each pass the median time, the lines per second (of that pass's input), and the
-peak resident memory.  The runs go in rounds over all sizes, so that a drift in the machine's
+prints for each pass the median and the best time, the lines per second (of that pass's input,
+at the median time), and the peak resident memory.  The runs go in rounds over all sizes, so that a drift in the machine's
 speed touches every size alike.  Then the ratio of the times of the two largest sizes, which
-is 10 for linear growth when the sizes differ tenfold.  A last row translates a program whose
+is 10 for linear growth when the sizes differ tenfold, of the medians and of the best runs (on
+a shared machine, whose other work only ever slows a run down, the best run is the steadier
+figure).  A last row translates a program whose
 statements all stand in one routine, to show that memory does not grow with a routine.
 
 Usage: bench/run.py [--build DIR] [--runs N] [SIZE ...]   (default sizes 10000 100000 1000000)
@@ -76,18 +78,21 @@ class Program:
     def median(self, name):
         return statistics.median(self.times[name])
 
+    def best(self, name):
+        return min(self.times[name])
+
     def rows(self, label):
         for name in ("xlat1", "xlat2"):
             t = self.median(name)
             lines = self.lines[name]
-            print(f"{label:>22} {name:>6} {lines:>12,} {t:>9.3f} {lines / t:>11,.0f} {self.peak[name]:>8.1f}",
-                  flush=True)
+            print(f"{label:>22} {name:>6} {lines:>12,} {t:>9.3f} {self.best(name):>7.3f} {lines / t:>11,.0f} "
+                  f"{self.peak[name]:>8.1f}", flush=True)
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default=str(ROOT / "build-release"))
-    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("sizes", nargs="*", type=int, default=[10000, 100000, 1000000])
     args = ap.parse_args()
     build = Path(args.build)
@@ -99,14 +104,16 @@ def main():
     for _ in range(args.runs):
         for p in programs:
             p.run(build)
-    print(f"{'program':>22} {'pass':>6} {'input lines':>12} {'median s':>9} {'lines/s':>11} {'peak MB':>8}")
+    print(f"{'program':>22} {'pass':>6} {'input lines':>12} {'median s':>9} {'best s':>7} {'lines/s':>11} "
+          f"{'peak MB':>8}")
     for p in programs:
         p.rows(f"{p.size:,} lines")
     if len(programs) >= 2:
         small, large = programs[-2:]
         for name in ("xlat1", "xlat2"):
             print(f"time ratio {large.size:,} / {small.size:,} lines, {name}: "
-                  f"{large.median(name) / small.median(name):.2f}")
+                  f"{large.median(name) / small.median(name):.2f} (medians), "
+                  f"{large.best(name) / small.best(name):.2f} (best runs)")
     one = Program(programs[-1].size, big_routine=True)
     one.run(build)
     one.rows(f"{one.size:,} in one routine")
