@@ -224,10 +224,19 @@ Sym* var(SymTab& t, const std::string& name, Sym* type) {
   return s;
 }
 
-VarRef ref(Sym* sym) { return VarRef{RefKind::VAR_ID, sym, nullptr, "", nullptr}; }
-VarRef at(VarRef* inner, const char* text) { return VarRef{RefKind::ARR_REF, nullptr, inner, text, nullptr}; }
-VarRef dot(VarRef* inner, Sym* field) { return VarRef{RefKind::REC_REF, nullptr, inner, "", field}; }
-VarRef deref(VarRef* inner) { return VarRef{RefKind::PTR_REF, nullptr, inner, "", nullptr}; }
+VarRef piece(RefKind kind, Sym* sym, VarRef* inner, const char* index, Sym* field) {
+  VarRef r;
+  r.refkind = kind;
+  r.sym = sym;
+  r.inner = inner;
+  r.index = index;
+  r.field = field;
+  return r;
+}
+VarRef ref(Sym* sym) { return piece(RefKind::VAR_ID, sym, nullptr, "", nullptr); }
+VarRef at(VarRef* inner, const char* text) { return piece(RefKind::ARR_REF, nullptr, inner, text, nullptr); }
+VarRef dot(VarRef* inner, Sym* field) { return piece(RefKind::REC_REF, nullptr, inner, "", field); }
+VarRef deref(VarRef* inner) { return piece(RefKind::PTR_REF, nullptr, inner, "", nullptr); }
 
 TEST(Pass1TokenTable, NumbersFollowTheTokenTable) {
   EXPECT_EQ(p1::Const_Identifier, 257);
@@ -1017,7 +1026,7 @@ TEST(RefType, FieldsPointersAndConstants) {
   EXPECT_EQ(base, p);
 
   // c.row[i][j].row[k, l] -- the count of indexes starts afresh in each array.
-  VarRef rc{RefKind::CON_ID, c, nullptr, "", nullptr};
+  VarRef rc = piece(RefKind::CON_ID, c, nullptr, "", nullptr);
   VarRef r1 = dot(&rc, row), r2 = at(&r1, "i"), r3 = at(&r2, "j"), r4 = dot(&r3, row), r5 = at(&r4, "k"),
          r6 = at(&r5, "l");
   EXPECT_EQ(t.ref_type(&r3, &base), node);
