@@ -16,7 +16,7 @@ namespace scanner {
 template <class Rec>
 class ListIndex {
  public:
-  // The first entry of `list` named `name`.  `rec_of` gives an entry's record (or null).
+  // Forgets the list indexed so far.
   void reset() {
     first_.clear();
     list_ = nullptr;
@@ -24,6 +24,7 @@ class ListIndex {
     done_ = 0;
   }
 
+  // The first entry of `list` named `name`.  `rec_of` gives an entry's record (or null).
   template <class List, class RecOf>
   Rec* find(const List& list, std::string_view name, RecOf rec_of) {
     if (list.size() < kDirect) {

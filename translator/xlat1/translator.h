@@ -133,8 +133,8 @@ class Translator : public scanner::Pass1Hooks {
     bool filled = false;
     std::unordered_set<std::string> set;
   };
-  std::vector<RoutineNames> routine_names_;
-  std::vector<const VarRef*> ref_pieces_;  // ref_text's work list, kept for its capacity  // of each routine on the stack, for note_uplevel
+  std::vector<RoutineNames> routine_names_;  // of each routine on the stack, for note_uplevel
+  std::vector<const VarRef*> ref_pieces_;      // ref_text's work list, kept for its capacity
   std::vector<int> with_depths_;     // the WITH depth of each entry of the WITH list
   struct ArenaMark {
     size_t texts, refs;
