@@ -1,6 +1,8 @@
 // The symbol table of pass two and the predefined names entered at start-up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,7 +93,7 @@ TEST(SymTabNames, ReservedWordsArePrefixedOnlyOnceRenamingIsOn) {
   ASSERT_EQ(std::size(words), 39u);
   for (const char* w : words) EXPECT_TRUE(SymTab::reserved(w)) << w;
   for (const char* w : {"", "a", "Int", "INT", "integer", "in", "as", "whilex", "zzz", "unsigne",
-                        "main", "printf", "new", "bool"})
+                        "new", "name", "mode", "count"})
     EXPECT_FALSE(SymTab::reserved(w)) << "'" << w << "'";
 
   SymTab before;
@@ -964,3 +966,21 @@ TEST(Builtins, RoutineRows) {
 }
 
 }  // namespace
+
+// Every name that the headers of a translated program declare is renamed: the list comes from
+// the headers themselves, through the compiler.
+TEST(SymTabNames, NamesOfTheCLibraryArePrefixed) {
+  std::string command = std::string("python3 ") + TESTS_SOURCE_DIR + "/xlat2/c_library_names.py cc " +
+                        RUNTIME_INCLUDE_DIR;
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char line[256];
+  std::vector<std::string> names;
+  while (fgets(line, sizeof line, p)) names.emplace_back(line, strcspn(line, "\n"));
+  ASSERT_EQ(pclose(p), 0) << command;
+  ASSERT_GT(names.size(), 300u);
+  for (const std::string& n : names) EXPECT_TRUE(SymTab::reserved(n)) << n;
+  for (const char* n : {"remove", "select", "rand", "abort", "index", "free", "exit", "puts",
+                        "strlen", "atoi", "qsort", "malloc", "bool", "main", "unix", "stdout"})
+    EXPECT_TRUE(SymTab::reserved(n)) << n;
+}

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   auto cleanup = [&] {
     if (keep) return;
     for (const fs::path& f : listing(dir)) {
-      if (before.count(f)) continue;
+      if (before.count(f) || f == exe.filename()) continue;
       std::string name = f.string();
       bool include_output = !name.empty() && (name.back() == '2' || name.back() == '3');
       if (f == normalised.filename() || f == c_file.filename() || include_output) fs::remove(dir / f);
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
   // CC names the C compiler; XLT_CFLAGS adds options (blank-separated), for example the
   // sanitizers a sanitized run-time library needs.
   const char* cc = getenv("CC");
-  std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-w", "-I" XLT_INCLUDE_DIR};
+  std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-funsigned-char", "-w",
+                                   "-I" XLT_INCLUDE_DIR};
   if (const char* flags = getenv("XLT_CFLAGS")) {
     std::string word;
     for (const char* p = flags;; ++p) {

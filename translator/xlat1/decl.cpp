@@ -69,10 +69,8 @@ std::string* Translator::named_value(std::string* sign, Sym* constant) {
 }
 
 // subrange_bound -> StrConst: the character's code ('a'..'z' is 97..122).
-std::string* Translator::char_bound(std::string* literal) {
-  int code = literal->size() > 1 ? static_cast<signed char>((*literal)[1]) : 0;
-  return save(std::to_string(code));
-}
+// A character bound stays a character: a subrange of characters holds characters.
+std::string* Translator::char_bound(std::string* literal) { return save(*literal); }
 
 // A type record made for a constructor, with the spelling the unnesting prints for it.
 Sym* Translator::named_type(Sym* type, const std::string& oname, Kind kind, Sym* element) {

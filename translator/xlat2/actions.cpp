@@ -144,9 +144,18 @@ std::string* Translator::absolute_address(Expr* segment, Expr* offset) {
 }
 
 // formal_group -> identifier_list «fs_mark» formal_type_opt
+// A parameter spelled like a visible type would turn the old-style heading's name list into a
+// prototype: it takes the prefix of the C words.
 void Translator::param_group_start(SymList* names) {
   syms.make_vars(names, nullptr);
   syms.declaring = false;
+  if (!names) return;
+  for (Sym* s : *names)
+    for (const Sym* o = s->older_same; o; o = o->older_same)
+      if ((o->kind < Kind::procedure || o->kind == Kind::file) && o->cname == s->cname) {
+        s->cname = "USR_" + s->cname;
+        break;
+      }
 }
 
 SymList* Translator::param_group(SymList* names, Sym* type) {

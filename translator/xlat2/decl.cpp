@@ -11,7 +11,7 @@ namespace xlat2 {
 // dim_text: integer 65535, boolean 2, char, byte and set 256, an enumeration its count,
 // a subrange high - low + 1.
 std::string DeclWriter::dim_text(Sym* index) {
-  Sym* t = SymTab::base(index);
+  Sym* t = SymTab::range_base(index);
   switch (t ? t->kind : Kind::real) {
     case Kind::integer: return "65535";
     case Kind::bool_: return "2";
@@ -88,7 +88,7 @@ std::string DeclWriter::text(Sym* sym) {
         base = name;
         break;
       }
-      case Kind::subrange: base = "int"; break;
+      case Kind::subrange: base = cur->type ? cur->type->cname : "int"; break;
       case Kind::alias: base = cur->type ? cur->type->cname : std::string(); break;
       case Kind::pointer:
         left.insert(0, " *");

@@ -90,7 +90,7 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
         {
           Sym* index = (*dims)[d];
           std::string piece = index_split(indexes, pos);
-          Sym* b = SymTab::base(index);
+          Sym* b = SymTab::range_base(index);
           if (b && b->kind == Kind::subrange && b->low > 0)
             result += "[(" + piece + ")-" + std::to_string(b->low) + "]";
           else if (b && b->kind == Kind::subrange && b->low < 0)

@@ -118,7 +118,8 @@ int SymTab::classify(const std::string& word, Sym** value) {
   return token(s->kind);
 }
 
-// The 39 C words a Pascal name must not become, in ascending byte order.
+// The C words a Pascal name must not become (the 39 of the language and its old dialects, in
+// ascending byte order), and the names that the included headers declare.
 bool SymTab::reserved(std::string_view text) {
   static const char* const words[] = {
       "asm",      "auto",     "break",  "case",    "cdecl",  "char",   "continue", "default",
@@ -126,14 +127,24 @@ bool SymTab::reserved(std::string_view text) {
       "fortran",  "goto",     "huge",   "if",      "int",    "long",   "memcpy",   "near",
       "pascal",   "register", "return", "short",   "sizeof", "static", "strcmp",   "strcpy",
       "struct",   "switch",   "typedef", "union",  "unsigned", "void", "while"};
-  return std::binary_search(std::begin(words), std::end(words), text,
-                            [](std::string_view a, std::string_view b) { return a < b; });
+  static const char* const library[] = {
+#include "c_library_names.inc"
+  };
+  auto less = [](std::string_view a, std::string_view b) { return a < b; };
+  return std::binary_search(std::begin(words), std::end(words), text, less) ||
+         std::binary_search(std::begin(library), std::end(library), text, less);
 }
 
-Sym* SymTab::base(Sym* s) {
+Sym* SymTab::range_base(Sym* s) {
   // An alias chain that loops back on itself is cut off rather than followed forever.
   for (int guard = 0; s && s->kind == Kind::alias && guard < 10000; ++guard) s = s->type;
   return s;
+}
+
+// A subrange of char keeps char in its type slot: its values are characters.
+Sym* SymTab::base(Sym* s) {
+  s = range_base(s);
+  return s && s->kind == Kind::subrange && s->type ? s->type : s;
 }
 
 // Fields in order; a variant-part union is opened one level deep.

@@ -71,7 +71,8 @@ class SymTab {
   int classify(const std::string& word, Sym** value);
   static int token(Kind kind);
   static bool reserved(std::string_view text);
-  static Sym* base(Sym* sym);
+  static Sym* base(Sym* sym);        // aliases followed; a subrange of char is char
+  static Sym* range_base(Sym* sym);  // aliases followed only
   Sym* field(Sym* rectype, std::string_view text) const;
   void resolve(Sym* placeholder, const Sym* deftype);
   void set_name(Sym* sym, std::string_view name);

@@ -51,19 +51,25 @@ static int char_code(const std::string& text) {
     code = static_cast<unsigned char>(text[2]);
   else
     code = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
-  return static_cast<signed char>(code);
+  return code;
 }
 
 // subrange_type -> constant ELLIPSIS constant.  A bound written as a name stands for that
 // constant's value; a character bound stands for its character code.
 Sym* Translator::subrange_type(std::string* low, std::string* high) {
-  auto value_of = [this](std::string text) -> std::string {
+  bool characters = false;
+  auto value_of = [&](std::string text) -> std::string {
     unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     if (c && !isdigit(c) && !ispunct(c)) text = syms.find(text)->text;
-    if (!text.empty() && text[0] == '\'') text = std::to_string(char_code(text));
+    if (!text.empty() && text[0] == '\'') {
+      characters = true;
+      text = std::to_string(char_code(text));
+    }
     return text;
   };
-  return syms.make_subrange(value_of(*low), value_of(*high));
+  Sym* range = syms.make_subrange(value_of(*low), value_of(*high));
+  if (characters) range->type = syms.t_char;
+  return range;
 }
 
 // Anonymous types inside other declarations get names of their own and are written at once.

@@ -23,7 +23,7 @@ typedef struct INTERM_REC000_record {
     } INTERM_REC000;
 static INTERM_REC000 origin = {0, 1};
 static TURBOSET vowels;
-typedef int r;
+typedef char r;
 typedef enum {
     udef_black,
     x	}    e;
