@@ -62,6 +62,9 @@ enum { North = 0, East = 90, South = 180, West = 270 };
    256 characters: a parameter is a pointer, so later writes to it may use Turbo's 255. */
 #define INIT_STR_PASS_BY_VALUE enum { XLT_str_value_copies }
 #define STR_PASS_BY_VALUE(s, n) ((s) = XLT_value_copy((char *)__builtin_alloca(256), (s), (n)))
+/* An array value parameter arrives as a pointer to the caller's array: it is copied in the
+   same way, n bytes. */
+#define XLT_ARR_PASS_BY_VALUE(a, n) ((a) = memcpy(__builtin_alloca(n), (a), (n)))
 
 #define XLT_LENGTH(s) ((int)strlen(s))
 #define XLT_PRED(x) ((x) - 1)
@@ -107,6 +110,11 @@ void XLTA_arr_assign(void *dst, const void *src, size_t n);
 void XLT_change_strlen(char *s, int len);
 char *XLTS_ch2str(int c);
 char XLTS_str2ch(const char *s);
+/* The result of a string function, copied out of the function's frame. */
+char *XLTS_result(const char *s);
+/* Compares the n characters of an array with another array of n characters (other_is_array)
+   or with a string; the result's sign is that of the comparison. */
+int XLTS_chars_cmp(const char *chars, int n, const char *other, int other_is_array);
 char *(XLTST_concat)(int n, ...);
 char *XLTST_copy(const char *s, int index, int count);
 int XLTST_pos(const char *sub, const char *s);

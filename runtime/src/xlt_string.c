@@ -4,7 +4,7 @@
 
 #include "xlt_local.h"
 
-#define XLT_RING 16
+#define XLT_RING 64
 
 char *xlt_temp_string(void) {
   static char ring[XLT_RING][XLT_MAXSTR + 1];
@@ -61,6 +61,20 @@ char *XLTS_ch2str(int c) {
 }
 
 char XLTS_str2ch(const char *s) { return s[0]; }
+
+char *XLTS_result(const char *s) {
+  char *r = xlt_temp_string();
+  copy_bounded(r, s, XLT_MAXSTR);
+  return r;
+}
+
+int XLTS_chars_cmp(const char *chars, int n, const char *other, int other_is_array) {
+  const unsigned char *a = (const unsigned char *)chars, *b = (const unsigned char *)other;
+  int len = other_is_array ? n : (int)strlen(other), i;
+  for (i = 0; i < n && i < len; i++)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return n < len ? -1 : n > len;
+}
 
 /* Appends src to the result being built in dst, keeping within 255 characters. */
 static void append_bounded(char *dst, const char *src) {

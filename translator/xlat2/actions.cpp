@@ -243,11 +243,13 @@ void Translator::routine_compound_start() {
   if (r && r->type) {
     result_symbol = syms.add("Fretval", "Fretval", Kind::variable);
     result_symbol->type = r->type;
-    if (r->type->kind == Kind::array || r->type->kind == Kind::string) {
+    Sym* b = SymTab::base(r->type);
+    if (b && b->kind == Kind::array) {
       static_result = true;
       out.put(" static ");
     }
     decl.write(result_symbol);
+    if (b && b->kind == Kind::string) out.put("Fretval[0] = '\\0';\n");
     result_ref = new_ref();
     result_ref->refkind = RefKind::VAR_ID;
     result_ref->sym = result_symbol;
@@ -257,6 +259,8 @@ void Translator::routine_compound_start() {
   if (string_value_params)
     for (Sym* p : *string_value_params) {
       Sym* b = SymTab::base(p->type);
+      if (!p->indirect && b && b->kind == Kind::array && p->type)
+        out.emit("XLT_ARR_PASS_BY_VALUE(%s,sizeof(%s));\n", p->cname.c_str(), p->type->cname.c_str());
       if (p->indirect || !b || b->kind != Kind::string) continue;
       if (first) out.emit("%s;\n", rt::kInitStrPassByValue);
       first = false;
@@ -265,8 +269,14 @@ void Translator::routine_compound_start() {
   out.put("\n");
 }
 
+// A string result is copied out of the frame: each call has a value of its own, so two calls
+// in one expression and recursive calls do not share it.
 void Translator::routine_compound_end() {
-  out.put(current_routine && current_routine->type ? "return(Fretval);\n}\n" : "}\n");
+  Sym* result = current_routine ? SymTab::base(current_routine->type) : nullptr;
+  if (result && result->kind == Kind::string)
+    out.put("return(XLTS_result(Fretval));\n}\n");
+  else
+    out.put(result ? "return(Fretval);\n}\n" : "}\n");
   static_result = false;
 }
 

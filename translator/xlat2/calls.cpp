@@ -33,6 +33,16 @@ Kind base_kind(Sym* type) {
   return b ? b->kind : Kind::untyped;
 }
 
+// Integers of every size and their subranges take the integer versions of abs, sqr and random.
+bool integral(Sym* type) {
+  switch (base_kind(type)) {
+    case Kind::integer:
+    case Kind::byte_type:
+    case Kind::subrange: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 // bi_letters: the conversion of a write, read or str argument.
@@ -56,6 +66,10 @@ std::string Translator::bi_letters(Sym* type) {
 // argument with its width in front.
 std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
   std::string letters = bi_letters(a->type);
+  if (!reading && base_kind(a->type) == Kind::bool_) {
+    letters = "s";
+    a->text = "((" + a->text + ")?\"TRUE\":\"FALSE\")";
+  }
   bool as_is = letters == "A";
   if (as_is) letters = "?";
   ++io_items;
@@ -117,7 +131,8 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     if (appended) append(",");
     Expr* a = (*args)[i];
     const Sym* formal = formals && i < formals->size() ? (*formals)[i] : nullptr;
-    const char mode = builtin ? modes[i < modes.size() ? i : modes.size() - 1] : '.';
+    char mode = builtin ? modes[i < modes.size() ? i : modes.size() - 1] : '.';
+    if (r->name == "concat") mode = 's';  // any number of strings
     const Kind formal_kind = formal ? base_kind(formal->type) : Kind::untyped;
     Kind kind = base_kind(a->type);
     if ((mode == 's' || formal_kind == Kind::string) && kind == Kind::charac) {
@@ -178,6 +193,8 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       std::string a = bi_args(r, args);
       if (function && type == syms.t_boolean && r->name == "pred")
         result->text = "XLT_PRED_BOOL(" + a + ")";
+      else if (r->name == "halt" && a == " ")
+        result->text = fill(tmpl, ' ', "0");
       else
         result->text = fill(tmpl, ' ', a);
       break;
@@ -185,7 +202,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
     case 9: {
       char letter = 'R';
       if (function) type = syms.t_real;
-      if (n > 0 && (*args)[0]->type == syms.t_integer) {
+      if (n > 0 && integral((*args)[0]->type)) {
         letter = 'I';
         if (function) type = syms.t_integer;
       }
@@ -193,7 +210,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       break;
     }
     case 10: {
-      char letter = n > 1 && (*args)[1]->type == syms.t_integer ? 'I' : 'R';
+      char letter = n > 1 && integral((*args)[1]->type) ? 'I' : 'R';
       result->text = fill(tmpl, letter, bi_args(r, args));
       break;
     }

@@ -279,10 +279,34 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
   return l;
 }
 
+// The C type name of an array of characters, or null.
+static const Sym* char_array(const Sym* type) {
+  if (!type || type->kind != Kind::array) return nullptr;
+  const Sym* elem = SymTab::base(type->type);
+  return elem && elem->kind == Kind::charac ? type : nullptr;
+}
+
 // expression -> expression relational_op simple_expression: the left operand's type decides.
+// An array of characters compares its characters with the other operand's.
 Expr* Translator::compare(Expr* l, int op, Expr* r) {
   std::string optext = operator_text(op);
   Kind rk = kind_of(r->type);
+  const Sym* left_chars = char_array(l->type);
+  const Sym* right_chars = char_array(r->type);
+  if (left_chars || right_chars) {
+    bool swap = !left_chars;
+    Expr* a = swap ? r : l;
+    Expr* b = swap ? l : r;
+    const Sym* t = swap ? right_chars : left_chars;
+    std::string other = b->text;
+    if (kind_of(b->type) == Kind::charac) other = "XLTS_ch2str(" + other + ")";
+    std::string size = "sizeof(" + (t->cname.empty() ? a->text.str() : t->cname) + ")";
+    std::string call = "XLTS_chars_cmp(" + a->text + "," + size + "," + other +
+                       (char_array(b->type) ? ",1)" : ",0)");
+    l->text = "(" + std::string(swap ? "-" : "") + call + optext + "0)";
+    l->type = syms.t_boolean;
+    return l;
+  }
   switch (kind_of(l->type)) {
     case Kind::charac:
       if (rk == Kind::string)

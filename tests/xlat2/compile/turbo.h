@@ -43,6 +43,9 @@ long XLT_ptol();
 void XLT_change_strlen();
 char *XLTH_ptr();
 char *XLTS_ch2str();
+char *XLTS_result();
+int XLTS_chars_cmp();
+#define XLT_ARR_PASS_BY_VALUE(a, n) ((void)(a), (void)(n))
 char XLTS_str2ch();
 char *XLTST_concat();
 char *XLTST_copy();

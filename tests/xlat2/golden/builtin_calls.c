@@ -62,7 +62,7 @@ XLTF_read(&XLT_KBD,"%18le%c\n",2,&(r),&(c));
 XLTF_write(&f,"%d%s\n",2,i,s);
 XLTF_write(&XLT_CON,"%.*s",1,sizeof(name),nm);
 XLTF_write(&XLT_CON,"%*.*s",1,4,nm);
-XLTF_write(&XLT_CON,"%d%?",2,b,buf);
+XLTF_write(&XLT_CON,"%s%?",2,((b)?"TRUE":"FALSE"),buf);
 i = XLTM_I_abs(i);
 r = XLTM_R_abs(r);
 i = XLTM_I_sqr(3);

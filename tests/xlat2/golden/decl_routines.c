@@ -12,10 +12,11 @@ typedef int count;
 static char* name(n)
 int n; 
 {
- static word Fretval; 
+word Fretval; 
+Fretval[0] = '\0';
 
    XLTA_str_assign(Fretval,XLTS_ch2str('x'));
-return(Fretval);
+return(XLTS_result(Fretval));
 }
 
 

@@ -178,13 +178,14 @@ return(Fretval);
 static char* first(s2)
 name s2; 
 {
- static name Fretval; 
+name Fretval; 
+Fretval[0] = '\0';
 INIT_STR_PASS_BY_VALUE;
 STR_PASS_BY_VALUE(s2,(20+1));
 
    XLTA_str_assign(Fretval,s2);
    Fretval[(1)-1] = 'A';
-return(Fretval);
+return(XLTS_result(Fretval));
 }
 
 

@@ -26,7 +26,8 @@ static char* upper(t)
 line t; 
 {
 int k; 
- static line Fretval; 
+line Fretval; 
+Fretval[0] = '\0';
 INIT_STR_PASS_BY_VALUE;
 STR_PASS_BY_VALUE(t,(MAXLEN+1));
 
@@ -37,7 +38,7 @@ STR_PASS_BY_VALUE(t,(MAXLEN+1));
    k--;
    }
    XLTA_str_assign(Fretval,t);
-return(Fretval);
+return(XLTS_result(Fretval));
 }
 
 

@@ -10,7 +10,8 @@ typedef char word[(10)+1];
 static char* rev(w)
 word w; 
 {
- static word Fretval; 
+word Fretval; 
+Fretval[0] = '\0';
 INIT_STR_PASS_BY_VALUE;
 STR_PASS_BY_VALUE(w,(10+1));
 
@@ -18,7 +19,7 @@ STR_PASS_BY_VALUE(w,(10+1));
       XLTA_str_assign(Fretval,w);
    else 
       XLTA_str_assign(Fretval,XLTST_concat(2,rev(XLTST_copy(w,2,XLT_LENGTH(w) - 1)),XLTS_ch2str(w[(1)-1])));
-return(Fretval);
+return(XLTS_result(Fretval));
 }
 
 

@@ -1,0 +1,1 @@
+begin writeln('halting'); halt; writeln('not reached') end.

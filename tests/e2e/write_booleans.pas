@@ -1,0 +1,1 @@
+begin writeln(true,' ',odd(4):6) end.
