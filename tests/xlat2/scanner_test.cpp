@@ -145,7 +145,7 @@ TEST(ScannerTokens, QuotedLiterals) {
       {"'a'", "CharConst 'a'"},
       {"'ab'", "StrConst \"ab\""},
       {"''", "StrConst \"\""},
-      {"''''", "StrConst \"\\'\""},
+      {"''''", "CharConst '\\''"},  // a quote alone is a character too
       {"'it''s'", "StrConst \"it\\'s\""},
       {"'a'''", "StrConst \"a\\'\""},
       {"'\\'", "CharConst '\\\\'"},

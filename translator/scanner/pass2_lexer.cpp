@@ -96,7 +96,7 @@ int Pass2Lexer::quoted_literal(TokenValue& v) {
   for (size_t i = 0; i < chars.size(); ++i) text += doubled[i] ? "\\'" : std::string(1, chars[i]);
   text += '\'';
 
-  if (text.size() == 3 && !string_context) {
+  if (chars.size() == 1 && !string_context) {  // one character, a doubled quote too
     v.text = chars[0] == '\\' ? "'\\\\'" : text;
     return p2::CharConst;
   }

@@ -338,10 +338,14 @@ procedure_call
 goto_statement
   : GOTO label                                { X.out.emit("GOTO %s", $2->c_str()); }
   ;
+/* An IF takes at most one ELSE: a further ELSE belongs to an enclosing CASE. */
 if_statement
-  : IF expression if_mark1 THEN if_mark2 statement
-  | if_statement ELSE else_mark statement
+  : if_then
+  | if_then ELSE else_mark statement
   | IF expression error                       { X.p1_fatal("No matching THEN for IF."); }
+  ;
+if_then
+  : IF expression if_mark1 THEN if_mark2 statement
   ;
 if_mark1 : %empty                             { X.out.emit("IF %s \n", $<text>0->c_str()); } ;
 if_mark2 : %empty                             { X.put(" THEN\n"); } ;
@@ -607,7 +611,7 @@ term
   ;
 not_factor
   : signed_factor
-  | NOT signed_factor                         { $$ = X.save("NOT " + *$2); }
+  | NOT not_factor                            { $$ = X.save("NOT " + *$2); }
   ;
 signed_factor
   : factor

@@ -43,16 +43,21 @@ VarRef* Translator::designator(VarRef* ref) {
   return ref;
 }
 
-// One ARR_REF per index: the index text is cut at every comma outside parentheses.
+// One ARR_REF per index: the index text is cut at every comma outside parentheses, brackets
+// and quoted literals (a doubled quote inside a literal closes and reopens it).
 VarRef* Translator::indexed(VarRef* head, std::string* indexes) {
   VarRef* r = head;
   const std::string& text = *indexes;
   size_t start = 0;
   int depth = 0;
+  bool quoted = false;
   for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] == '(') ++depth;
-    if (i < text.size() && text[i] == ')') --depth;
-    if (i == text.size() || (text[i] == ',' && depth == 0)) {
+    char c = i < text.size() ? text[i] : '\0';
+    if (c == '\'') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (i == text.size() || (c == ',' && depth == 0)) {
       VarRef* a = new_ref();
       a->refkind = RefKind::ARR_REF;
       a->inner = r;

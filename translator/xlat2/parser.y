@@ -347,9 +347,13 @@ procedure_call
 goto_statement
   : GOTO label                                { X.goto_statement($2); }
   ;
+/* An IF takes at most one ELSE: a further ELSE belongs to an enclosing CASE. */
 if_statement
+  : if_then
+  | if_then ELSE else_mark statement          { X.nested_end(); }
+  ;
+if_then
   : IF expression if_mark THEN statement      { X.nested_end(); }
-  | if_statement ELSE else_mark statement     { X.nested_end(); }
   ;
 if_mark : %empty                              { X.if_header($<expr>0); } ;
 else_mark : %empty                            { X.else_header(); } ;
@@ -603,7 +607,7 @@ term
   ;
 not_factor
   : signed_factor
-  | NOT signed_factor                         { $$ = X.not_expr($2); }
+  | NOT not_factor                            { $$ = X.not_expr($2); }
   ;
 signed_factor
   : factor

@@ -6,17 +6,28 @@
 
 namespace xlat2 {
 
+// The next index of a C index list: up to a comma outside parentheses, brackets and C
+// character or string literals.
 std::string index_split(const std::string& text, size_t& pos) {
   std::string piece;
   int depth = 0;
+  char quote = 0;
   while (pos < text.size()) {
     char c = text[pos];
+    if (quote) {
+      piece += c;
+      ++pos;
+      if (c == '\\' && pos < text.size()) piece += text[pos++];
+      else if (c == quote) quote = 0;
+      continue;
+    }
     if (c == ',' && depth == 0) {
       ++pos;
       break;
     }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
+    if (c == '\'' || c == '"') quote = c;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
     piece += c;
     ++pos;
   }
