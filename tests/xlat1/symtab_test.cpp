@@ -674,7 +674,7 @@ TEST(Classify, FieldOwnerFindsFieldsAtAnyVariantDepth) {
   EXPECT_EQ(SymTab::field(r.rec, "UDEF_b"), r.b);
 }
 
-TEST(Classify, WithFieldsComeBeforeGlobalsOldestEntryFirst) {
+TEST(Classify, WithFieldsComeBeforeGlobalsInnermostEntryFirst) {
   Table s;
   SymTab& t = s.t;
   // Global types r1 = (v, w) and r2 = (v) and a global v; ra of type r1 in procedure a, and
@@ -694,7 +694,8 @@ TEST(Classify, WithFieldsComeBeforeGlobalsOldestEntryFirst) {
   t.routine_stack.push_back(b);
   Sym* pseudo = var(t, "rb", r2);
 
-  // A second entry of r2 (as in WITH rb, ra, rb2) never supplies a field: rb's comes first.
+  // WITH rb, ra, rb2: the innermost entry that has the field supplies it (rb2's v, not rb's
+  // nor ra's).
   Sym* pseudo2 = var(t, "rb2", r2);
   VarRef e1 = ref(pseudo), e2 = ref(ra), e3 = ref(pseudo2);
   t.with_add(&e1);
@@ -703,8 +704,8 @@ TEST(Classify, WithFieldsComeBeforeGlobalsOldestEntryFirst) {
   Sym* v = nullptr;
   s.notes.clear();
   EXPECT_EQ(s.classify("v", &v), p1::Recordfield_Identifier);
-  EXPECT_EQ(v, v2) << "the oldest WITH entry is searched first";
-  EXPECT_EQ(t.with_owner, &e1);
+  EXPECT_EQ(v, v2) << "the innermost WITH entry is searched first";
+  EXPECT_EQ(t.with_owner, &e3);
   EXPECT_TRUE(s.notes.empty()) << "the entry's variable is of the current level";
   EXPECT_EQ(s.classify("w", &v), p1::Recordfield_Identifier);
   EXPECT_EQ(v, w1);

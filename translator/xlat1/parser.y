@@ -209,7 +209,7 @@ routine_declaration
   ;
 procedure_declaration
   : procedure_kw procedure_heading pd_mark routine_block ';'   { X.nest_merge($2); }
-  | procedure_kw procedure_heading forward_or_external ';'     { $2->forward = true; X.nest_merge($2); }
+  | procedure_kw procedure_heading forward_or_external ';'     { $2->forward = true; X.nest_merge($2, true); }
   | procedure_kw error ';'                    { X.p1_fatal("Invalid procedure declaration."); }
   ;
 pd_mark : %empty                              { ++X.routine_count; } ;
@@ -235,7 +235,7 @@ extern_kw
   ;
 function_declaration
   : function_kw function_heading fd_mark routine_block ';'     { X.nest_merge($2); }
-  | function_kw function_heading forward_or_external ';'       { $2->forward = true; X.nest_merge($2); }
+  | function_kw function_heading forward_or_external ';'       { $2->forward = true; X.nest_merge($2, true); }
   | function_kw Function_Identifier ';' fd_mark2 routine_block ';'
                                               { X.nest_merge($2); }
   | function_kw error ';'                     { X.p1_fatal("Invalid Function declaration."); }

@@ -2,6 +2,8 @@
 // calls that carry the variables their routine now needs.
 #include "translator.h"
 
+#include <algorithm>
+
 namespace xlat1 {
 
 // The pieces are gathered from the outermost in, then written from the variable out.
@@ -93,7 +95,24 @@ std::string* Translator::variable_text(VarRef* ref) {
 }
 
 // A call: the routine's name, its arguments, and the variables added to its parameters.
+// A call of a routine nested in an outermost routine is written as a marker, made into the
+// call with its added arguments when that outermost routine is complete (flush_block).
 std::string* Translator::call_text(Sym* r, std::string* params) {
+  auto info = routine_info_.find(r);
+  if (info != routine_info_.end()) {
+    const auto& stack = syms.routine_stack;
+    if (!stack.empty() && stack.back() != r &&
+        std::find(stack.begin(), stack.end(), r) != stack.end())
+      info->second.called_open = true;
+    if (info->second.depth >= 2 && !stack.empty()) {
+      routine_info_[stack.back()].callees.push_back(r);
+      for (size_t i = 0; r->list && i < r->list->size(); ++i) {
+        Sym* v = (*r->list)[i].sym;
+        if ((*r->list)[i].uplevel && v->level > 0 && v->level < syms.level()) note_uplevel(v);
+      }
+      return save(marker(params ? 'P' : 'N', r, params ? *params : std::string()));
+    }
+  }
   size_t first = r->list ? r->list->size() : 0;
   if (r->list)
     for (size_t i = 0; i < r->list->size(); ++i)

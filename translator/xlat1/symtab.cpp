@@ -24,7 +24,7 @@ void SymTab::scope_leave(const Sym* routine) {
   };
   if (routine && routine->list)
     for (const ListNode& n : *routine->list) keep(keep, n.sym);
-  chain_.scope_leave_recycling([&](const Sym* s) { return kept.count(s) != 0; });
+  chain_.scope_leave_recycling([&](const Sym* s) { return kept.count(s) != 0 || pinned.count(s) != 0; });
 }
 
 std::string lwr(std::string_view text) { return scanner::lower_case(text); }
@@ -205,8 +205,10 @@ int SymTab::classify(const std::string& word, Sym** value) {
     }
   }
 
-  // A field of an open WITH record, the oldest WITH first.
-  for (const WithRecord& w : with_records_) {
+  // A field of an open WITH record, the innermost WITH first (a name is found in the nearest
+  // scope that has it, as everywhere in Pascal).
+  for (auto it = with_records_.rbegin(); it != with_records_.rend(); ++it) {
+    const WithRecord& w = *it;
     if (Sym* f = field(w.record, word)) {
       Sym* owner = nullptr;
       ref_type(w.entry, &owner);
@@ -338,8 +340,6 @@ void SymTab::with_add(VarRef* entry) {
   with_list_.push_back(entry);
   Sym* record = base(ref_type(entry));
   if (!record) return;
-  for (const WithRecord& w : with_records_)
-    if (w.record == record) return;
   with_records_.push_back({record, entry, with_list_.size() - 1});
 }
 
@@ -365,6 +365,10 @@ SymList* SymTab::new_list() { return &lists_.emplace_back(); }
 SymList* SymTab::list_add(SymList* list, Sym* sym, bool uplevel) {
   if (!list) list = new_list();
   list->push_back({sym, uplevel});
+  if (uplevel) {
+    pinned.insert(sym);
+    pinned.insert(sym->type);
+  }
   return list;
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,9 @@ class SymTab {
   // Leaves the scope of `routine`; its records are given back for reuse except the routine's
   // parameters (calls need them) with the types they reach.
   void scope_leave(const Sym* routine);
+  // Records that outlive their scope until the routines around them are written: routines and
+  // the variables (with their types) added to routines' parameters.
+  std::unordered_set<const Sym*> pinned;
   int16_t level() const { return chain_.level(); }
   size_t records_made() const { return chain_.records_made(); }
   Sym* head() const { return chain_.head(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 
 namespace xlat1 {
@@ -20,6 +21,8 @@ Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
 
 // Temporary files of routines still open when the run ends early are closed and removed.
 Translator::~Translator() {
+  if (block_out_) fclose(block_out_);
+  free(block_buf_);
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
     if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
@@ -103,6 +106,12 @@ void Translator::nest_open(bool function) {
   if (2 * core.depth() + nest_depth > kMaxNest || nest_depth == kMaxNest)
     p1_fatal(function ? "Function nested too deeply" : "Procedure nested too deeply");
   levels_[nest_depth].stream = out.stream();
+  if (nest_depth == 0) {
+    block_dest_ = out.stream();
+    block_out_ = open_memstream(&block_buf_, &block_size_);
+    if (!block_out_) p1_fatal("Out of memory for a routine's text");
+    levels_[0].stream = block_out_;
+  }
   ++nest_depth;
   Level& level = levels_[nest_depth];
   if (!level.temp) {
@@ -127,6 +136,11 @@ void Translator::nest_open(bool function) {
 // A routine's heading is complete.
 void Translator::nest_begin(Sym* routine) {
   put(";\n");
+  RoutineInfo& info = routine_info_[routine];
+  syms.pinned.insert(routine);
+  info.depth = nest_depth;
+  info.scope_level = syms.level();
+  if (levels_[0].stream) fputs(marker('F', routine, "").c_str(), levels_[0].stream);
   syms.routine_push(routine);
   routine_levels_.push_back(syms.level());
   routine_names_.emplace_back();
@@ -155,9 +169,9 @@ void Translator::note_uplevel(Sym* v) {
   }
 }
 
-// nest_merge: the routine's text joins the main output, its heading extended by the added
-// parameters.
-void Translator::nest_merge(Sym* r) {
+// nest_merge: the routine's text joins the output of its outermost routine, its heading
+// extended by the added parameters when that one is complete.
+void Translator::nest_merge(Sym* r, bool declaration_only) {
   Level& level = levels_[nest_depth];
   FILE* temp = level.temp;
   out.set_stream(levels_[0].stream);
@@ -165,75 +179,193 @@ void Translator::nest_merge(Sym* r) {
   long left = ftell(temp);
   if (left < 0 || fflush(temp) != 0 || fseek(temp, 0, SEEK_SET) != 0)
     p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
-  auto next = [&] {
-    if (left <= 0) return EOF;
-    --left;
-    return getc(temp);
-  };
+  std::string text(static_cast<size_t>(left), '\0');
+  if (left > 0 && fread(text.data(), 1, text.size(), temp) != text.size())
+    p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
 
+  std::string lead;
   if (redeclared_heading) {
     if (syms.graphics_routine(r->name) && external_seen) {
       if (r->oname.size() >= 5) r->oname.erase(0, 5);
-      put("\n{  ");
+      lead = "\n{  ";
     } else {
       redeclared_heading = false;
     }
   }
   external_seen = false;
 
+  // The heading up to the first "(", ":" or ";", or with its parameter list up to the ")".
+  std::string head, rest;
   int held = 0;
-  for (int c; (c = next()) != EOF;) {
-    if (c == '(' || c == ':' || c == ';') {
-      held = c;
-      break;
-    }
-    out.put_char(static_cast<char>(c));
+  size_t i = text.find_first_of("(:;");
+  if (i != std::string::npos && text[i] == '(') i = text.find(')', i + 1);
+  head = text.substr(0, i == std::string::npos ? text.size() : i);
+  if (i != std::string::npos) {
+    held = static_cast<unsigned char>(text[i]);
+    rest = text.substr(i + 1);
   }
-  if (held == '(') {
-    out.put_char('(');
-    held = 0;
-    for (int c; (c = next()) != EOF;) {
-      if (c == ')') {
-        held = c;
-        break;
-      }
-      out.put_char(static_cast<char>(c));
-    }
+  std::string held_text = held ? std::string(1, static_cast<char>(held)) : std::string();
+  RoutineInfo& info = routine_info_[r];
+  const std::string tail = redeclared_heading ? ";   }\n" : ";\n";
+  redeclared_heading = false;
+  put(lead);
+  if (!declaration_only && !r->forward && info.called_open) {
+    // Called from a routine nested in it, which comes first: declared FORWARD where its
+    // heading was read, and written here with its name alone.
+    size_t e = rest.find(";\n");
+    e = e == std::string::npos ? rest.size() : e + 2;
+    info.forward_text = head + marker('H', r, held_text) + rest.substr(0, e) + " FORWARD ;\n";
+    size_t blank = head.find(' ');
+    put(head.substr(0, blank == std::string::npos ? head.size() : blank + 1) + r->oname + ";\n");
+    put(rest.substr(e));
+  } else {
+    // The body of a routine declared FORWARD takes its parameters from that declaration.
+    put(head + (declaration_only || !r->forward ? marker('H', r, held_text) : held_text));
+    put(rest);
   }
+  put(tail);
+  syms.scope_leave(r);
+  --nest_depth;
+  if (nest_depth == 0) flush_block();
+  out.set_stream(levels_[nest_depth].stream);
+}
+
+std::string Translator::marker(char kind, Sym* r, const std::string& inside) {
+  std::string m = "\1" + std::to_string(call_targets_.size()) + kind + "\3" + inside + "\2";
+  call_targets_.push_back(r);
+  return m;
+}
+
+// The added VAR parameters of r for its heading; `held` is the character that ended the
+// written part of the heading (")" when it has a parameter list), replaced as needed.
+std::string Translator::added_params(Sym* r, int& held, bool warn) {
+  std::string text;
   bool written = false;
   if (r->list)
     for (const ListNode& n : *r->list) {
       if (!n.uplevel && !written) continue;
       if (!written) {
         if (held == ')') {
-          put(";");
+          text += ";";
           held = ' ';
         } else {
-          put("(");
+          text += "(";
         }
       } else {
-        put(";");
+        text += ";";
       }
       written = true;
       std::string type = n.sym->type ? n.sym->type->oname : std::string();
-      out.emit("Var %s : %s", n.sym->oname.c_str(), type.c_str());
-      if (type.rfind("FILE OF", 0) == 0 || type.rfind("(..)", 0) == 0 || type.rfind("ARRAY", 0) == 0 ||
-          type.rfind("RECORD", 0) == 0)
+      text += "Var " + n.sym->oname + " : " + type;
+      if (warn && (type.rfind("FILE OF", 0) == 0 || type.rfind("(..)", 0) == 0 ||
+                   type.rfind("ARRAY", 0) == 0 || type.rfind("RECORD", 0) == 0))
         fprintf(errors, "[warning] Proc/Fn %s needs a type definition for Var parameter %s\n",
                 r->oname.c_str(), n.sym->oname.c_str());
     }
-  if (written) put(")");
-  if (held) out.put_char(static_cast<char>(held));
-  char buf[4096];
-  for (size_t n; left > 0 && (n = fread(buf, 1, std::min(sizeof buf, static_cast<size_t>(left)), temp)) > 0;) {
-    fwrite(buf, 1, n, out.stream());
-    left -= static_cast<long>(n);
+  if (written) text += ")";
+  return text;
+}
+
+// A call with the added arguments that its routine has in the end.
+std::string Translator::final_call(Sym* r, const std::string* params) {
+  size_t first = r->list ? r->list->size() : 0;
+  if (r->list)
+    for (size_t i = 0; i < r->list->size(); ++i)
+      if ((*r->list)[i].uplevel) {
+        first = i;
+        break;
+      }
+  if (!r->list || first == r->list->size()) return params ? r->oname + " " + *params : r->oname;
+  std::string text;
+  if (params) {
+    std::string p = *params;
+    if (!p.empty()) p.pop_back();  // the closing parenthesis
+    text = r->oname + p + ", ";
+  } else {
+    text = r->oname + "(";
   }
-  syms.scope_leave(r);
-  --nest_depth;
-  put(redeclared_heading ? ";   }\n" : ";\n");
-  redeclared_heading = false;
-  out.set_stream(levels_[nest_depth].stream);
+  for (size_t i = first; i < r->list->size(); ++i) text += (i > first ? "," : "") + (*r->list)[i].sym->oname;
+  return text + ")";
+}
+
+// Call markers: "\1" index ("P" with parameters, "N" without) "\3" parameters "\2".
+std::string Translator::resolved(const std::string& text) {
+  if (text.find('\1') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  resolve_from(text, 0, out, false);
+  return out;
+}
+
+size_t Translator::resolve_from(const std::string& text, size_t i, std::string& out, bool inner) {
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '\2' && inner) return i + 1;
+    if (c != '\1') {
+      out += c;
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    size_t index = 0;
+    while (j < text.size() && isdigit(static_cast<unsigned char>(text[j]))) index = index * 10 + (text[j++] - '0');
+    char kind = j < text.size() ? text[j] : 'N';
+    std::string inside;
+    i = resolve_from(text, j + 2, inside, true);
+    Sym* r = call_targets_.at(index);
+    if (kind == 'H') {
+      int held = inside.empty() ? 0 : static_cast<unsigned char>(inside[0]);
+      out += added_params(r, held, true);
+      if (held) out += static_cast<char>(held);
+    } else if (kind == 'F') {
+      auto it = routine_info_.find(r);
+      if (it != routine_info_.end() && !it->second.forward_text.empty()) out += resolved(it->second.forward_text);
+    } else {
+      out += final_call(r, kind == 'P' ? &inside : nullptr);
+    }
+  }
+  return i;
+}
+
+// The outermost routine is complete.  A routine that calls another one adds the variables
+// that the callee needs from outside the caller to its own parameters, until nothing
+// changes; then the held output is written with every marker replaced.
+void Translator::flush_block() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (auto& [caller_key, info] : routine_info_) {
+      Sym* caller = const_cast<Sym*>(caller_key);
+      for (Sym* callee : info.callees) {
+        if (!callee->list) continue;
+        std::vector<Sym*> needed;
+        for (const ListNode& n : *callee->list)
+          if (n.uplevel && n.sym->level < info.scope_level) needed.push_back(n.sym);
+        for (Sym* v : needed) {
+          bool present = false;
+          if (caller->list)
+            for (const ListNode& n : *caller->list) present = present || n.sym->oname == v->oname;
+          if (!present) {
+            caller->list = syms.list_add(caller->list, v, true);
+            changed = true;
+          }
+        }
+      }
+    }
+  }
+  if (block_out_) {
+    fclose(block_out_);
+    std::string text(block_buf_ ? block_buf_ : "", block_size_);
+    free(block_buf_);
+    block_out_ = nullptr;
+    block_buf_ = nullptr;
+    block_size_ = 0;
+    levels_[0].stream = block_dest_;
+    out.set_stream(block_dest_);
+    put(resolved(text));
+  }
+  routine_info_.clear();
+  call_targets_.clear();
+  syms.pinned.clear();
 }
 
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {

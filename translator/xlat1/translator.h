@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -101,7 +102,7 @@ class Translator : public scanner::Pass1Hooks {
   void routine_heading(Sym* routine, SymList* params, Sym* result, bool known);
   void forward_body(Sym* function);
   void nest_begin(Sym* routine);
-  void nest_merge(Sym* routine);
+  void nest_merge(Sym* routine, bool declaration_only = false);
   void routine_stack_pop();
   void note_uplevel(Sym* variable);
   int nest_depth = 0;
@@ -134,6 +135,32 @@ class Translator : public scanner::Pass1Hooks {
     std::unordered_set<std::string> set;
   };
   std::vector<RoutineNames> routine_names_;  // of each routine on the stack, for note_uplevel
+
+  // The output of an outermost routine (its nested routines, its own text and the sections
+  // hoisted meanwhile) is held in memory until it is complete: only then are the added
+  // parameters of every routine inside it known, for headings and calls alike.  Markers stand
+  // for them: "\1" index kind ... "\2", kind H a heading's added parameters (the held
+  // character follows "\3"), F a FORWARD declaration if one is needed, P and N a call with and
+  // without parameters (they follow "\3").
+  struct RoutineInfo {
+    int depth = 0;                // nesting depth of its heading, 1 for the outermost
+    int scope_level = 0;          // scope level of its parameters and locals
+    std::vector<Sym*> callees;    // routines nested in an outermost routine that it calls
+    bool called_open = false;     // called from a routine nested in it: needs a FORWARD
+    std::string forward_text;     // that FORWARD declaration
+  };
+  std::unordered_map<const Sym*, RoutineInfo> routine_info_;
+  std::vector<Sym*> call_targets_;  // the routines that markers name, by index
+  FILE* block_out_ = nullptr;       // the memory stream of the open outermost routine
+  char* block_buf_ = nullptr;
+  size_t block_size_ = 0;
+  FILE* block_dest_ = nullptr;      // where it goes when complete
+  std::string marker(char kind, Sym* r, const std::string& inside);
+  std::string added_params(Sym* r, int& held, bool warn);
+  std::string resolved(const std::string& text);
+  size_t resolve_from(const std::string& text, size_t i, std::string& out, bool inner);
+  std::string final_call(Sym* r, const std::string* params);
+  void flush_block();
   std::vector<const VarRef*> ref_pieces_;      // ref_text's work list, kept for its capacity
   std::vector<int> with_depths_;     // the WITH depth of each entry of the WITH list
   struct ArenaMark {

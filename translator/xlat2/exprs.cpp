@@ -2,6 +2,7 @@
 // the Pascal type of its value, and the type chooses the C form of string, set, boolean and
 // real operations.
 #include <cstdio>
+#include <cstring>
 
 #include "runtime_names.h"
 #include "translator.h"
@@ -212,6 +213,26 @@ Expr* Translator::not_expr(Expr* e) {
   return e;
 }
 
+// Whether a C expression has an operator outside parentheses, brackets and literals after its
+// first character (a leading sign belongs to the operand).
+static bool top_level_operator(const std::string& text) {
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quote) {
+      if (c == '\\') ++i;
+      else if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '\'' || c == '"') quote = c;
+    else if (c == '(' || c == '[') ++depth;
+    else if (c == ')' || c == ']') --depth;
+    else if (depth == 0 && i > 0 && strchr("*/%+-<>&|^=!?", c)) return true;
+  }
+  return false;
+}
+
 // term -> term multiplying_op not_factor: the left operand's type decides.
 Expr* Translator::multiply(Expr* l, int op, Expr* r) {
   const char* optext = operator_text(op);
@@ -226,6 +247,9 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       break;
     default:
       if (op == '/') {
+        // The conversion must take the whole of an integral left operand, not its first
+        // factor (which a remainder or shift would not accept).
+        if (l->type != syms.t_real && top_level_operator(l->text.str())) l->text.prepend("(").append(")");
         l->text.prepend("(double)").append(" / ").append(r->text);
         l->type = syms.t_real;
       } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {

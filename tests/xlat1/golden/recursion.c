@@ -13,7 +13,7 @@ int *n;
 {
 
    if (depth > 0)
-      b_a(depth - 1);
+      b_a(depth - 1,&((*x)),&((*n)));
    (*x) = (*x) + (*n);
 }
 

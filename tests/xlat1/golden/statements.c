@@ -74,7 +74,7 @@ for (i = 10; i >= UPPER_LIMIT0; --i)
    s = s + i;
 i++;
 }
-o.v = 0;
+o.i.v = 0;
 a[(k)-1].v = 0;
 m[(g(x,k))-1][(2)-1] = m[(1)-1][(2)-1] * 2 / (3 - 1);
 x = XLT_mem_array[XLT_LONG_PTR(64,23)] + XLT_memw_array[XLT_LONG_PTR(0,2)];
