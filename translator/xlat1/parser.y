@@ -79,7 +79,7 @@ using xlat1::RefKind;
 %%
 
 program
-  : program_heading main_block '.'            { X.put(".\n"); }
+  : program_heading main_block '.'            { X.put(".\n"); X.program_end(); }
   ;
 program_heading
   : PROGRAM Identifier program_params ';'     { X.program_heading($2, $3); }
@@ -124,11 +124,11 @@ ll_mark : %empty                              { X.put(", "); } ;
 main_body
   : mb_mark compound_statement                { X.syms.declaring = true; }
   ;
-mb_mark : %empty                              { X.syms.declaring = false; } ;
+mb_mark : %empty                              { X.syms.declaring = false; X.main_body_start(); } ;
 routine_body
   : rbody_mark compound_statement             { X.syms.declaring = true; }
   ;
-rbody_mark : %empty                           { X.syms.declaring = false; } ;
+rbody_mark : %empty                           { X.syms.declaring = false; X.routine_body_start(); } ;
 
 /* Constants */
 const_definitions
@@ -328,7 +328,7 @@ with_statement
 with_mark1 : %empty                           { ++X.with_depth; } ;
 with_mark2 : %empty ;
 assignment
-  : variable as_mark ASS expression           { X.out.emit("%s := %s", $2->c_str(), $4->c_str()); }
+  : variable as_mark ASS expression           { X.out.emit("%s := %s", $2->c_str(), $4->c_str()); X.with_note_assigned(*$2); }
   | port_or_mem ASS expression                { X.out.emit("%s := %s", $1->c_str(), $3->c_str()); }
   ;
 as_mark : %empty                              { $$ = X.variable_text($<ref>0); } ;
@@ -377,9 +377,9 @@ for_statement
   : FOR control_variable ASS expression TO expression DO for_to_mark statement
   | FOR control_variable ASS expression DOWNTO expression DO for_downto_mark statement
   ;
-for_to_mark : %empty                          { X.out.emit("FOR %s := %s TO %s \nDO\n", $<text>-5->c_str(),
+for_to_mark : %empty                          { X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s TO %s \nDO\n", $<text>-5->c_str(),
                                                          $<text>-3->c_str(), $<text>-1->c_str()); } ;
-for_downto_mark : %empty                      { X.out.emit("FOR %s := %s DOWNTO %s \n DO\n", $<text>-5->c_str(),
+for_downto_mark : %empty                      { X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s DOWNTO %s \n DO\n", $<text>-5->c_str(),
                                                          $<text>-3->c_str(), $<text>-1->c_str()); } ;
 case_elements
   : case_element

@@ -98,6 +98,7 @@ std::string* Translator::variable_text(VarRef* ref) {
 // A call of a routine nested in an outermost routine is written as a marker, made into the
 // call with its added arguments when that outermost routine is complete (flush_block).
 std::string* Translator::call_text(Sym* r, std::string* params) {
+  if (!body_with_temps_.empty()) with_event(params ? *params : std::string(), user_routines_.count(r) != 0);
   auto info = routine_info_.find(r);
   if (info != routine_info_.end()) {
     const auto& stack = syms.routine_stack;
@@ -138,19 +139,95 @@ std::string* Translator::call_text(Sym* r, std::string* params) {
   return save(text + ")");
 }
 
+// Whether a designator can reach another record later in a WITH body: it has an index that
+// is not a number or a character, or follows a pointer other than a WITH's own.
+static bool designator_moves(const VarRef* r) {
+  for (; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner) {
+    if (r->refkind == RefKind::ARR_REF) {
+      const std::string& i = r->index;
+      bool constant = !i.empty() && (i[0] == '\'' || i.find_first_not_of("0123456789+- ") == std::string::npos);
+      if (!constant) return true;
+    }
+    if (r->refkind == RefKind::PTR_REF) {
+      const VarRef* in = r->inner;
+      if (!in || in->refkind != RefKind::VAR_ID || !in->sym || in->sym->oname.rfind("xlt_with", 0) != 0) return true;
+    }
+  }
+  return false;
+}
+
 // A WITH variable becomes a pseudo-variable named by its text, whose fields the classifier
-// finds from then on.
+// finds from then on.  A designator that could reach another record during the body (a[i],
+// p^) is found once when the body may change it, as in Turbo Pascal (see WithTemp); a record
+// type written in place has no name for the pointer's type, and such a WITH is always
+// dissolved as written.
 void Translator::with_push(VarRef* ref) {
   std::string text = ref_text(ref);
+  Sym* type = syms.ref_type(ref);
+  std::string oname = type ? type->oname : std::string();
+  if (designator_moves(ref) && !oname.empty() &&
+      (isalpha(static_cast<unsigned char>(oname[0])) || oname[0] == '_') &&
+      oname.find_first_of(" .[(") == std::string::npos) {
+    size_t n = with_temps_.size();
+    WithTemp w;
+    w.text = text;
+    w.decl = "xlt_with" + std::to_string(n + 1) + " : ^" + oname + ";\n";
+    w.depth = with_depth;
+    for (size_t i = 0; i < text.size();) {
+      if (!isalpha(static_cast<unsigned char>(text[i])) && text[i] != '_') {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < text.size() && (isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
+      w.names.insert(text.substr(i, j - i));
+      i = j;
+    }
+    with_temps_.push_back(std::move(w));
+    body_with_temps_.push_back(n);
+    std::string number = std::to_string(n);
+    put("\1" "0W\3" + number + "\2");
+    text = "\1" "0V\3" + number + "\2";
+  }
   Sym* pseudo = syms.add(text, text, Kind::variable);
-  pseudo->type = syms.ref_type(ref);
+  pseudo->type = type;
   syms.with_add(entire(pseudo, RefKind::VAR_ID));
   with_depths_.push_back(with_depth);
   syms.field_owner = nullptr;
   lexer.control_chars = true;
 }
 
+// Something in an open WITH body may change a designator: a target or arguments that name
+// one of its words, or (any) a call of a routine of the program.
+void Translator::with_event(const std::string& text, bool any) {
+  for (size_t i : body_with_temps_) {
+    WithTemp& w = with_temps_[i];
+    if (!w.open || w.needed) continue;
+    if (any) {
+      w.needed = true;
+      continue;
+    }
+    for (size_t a = 0; a < text.size() && !w.needed;) {
+      if (!isalpha(static_cast<unsigned char>(text[a])) && text[a] != '_') {
+        ++a;
+        continue;
+      }
+      size_t b = a;
+      while (b < text.size() && (isalnum(static_cast<unsigned char>(text[b])) || text[b] == '_')) ++b;
+      if (w.names.count(text.substr(a, b - a))) w.needed = true;
+      a = b;
+    }
+  }
+}
+
 void Translator::with_end() {
+  for (size_t i : body_with_temps_) {
+    WithTemp& w = with_temps_[i];
+    if (w.open && w.depth >= with_depth) {
+      w.open = false;
+      put("\1" "0E\3" + std::to_string(i) + "\2");
+    }
+  }
   while (!with_depths_.empty() && with_depths_.back() >= with_depth) with_depths_.pop_back();
   syms.with_truncate(with_depths_.size());
   --with_depth;

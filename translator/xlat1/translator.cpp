@@ -21,7 +21,15 @@ Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
 
 // Temporary files of routines still open when the run ends early are closed and removed.
 Translator::~Translator() {
-  if (block_out_) fclose(block_out_);
+  // Output still held when the run ends early is written as far as it goes.
+  if (block_out_) {
+    fclose(block_out_);
+    try {
+      std::string text = resolved(std::string(block_buf_ ? block_buf_ : "", block_size_));
+      if (block_dest_) fwrite(text.data(), 1, text.size(), block_dest_);
+    } catch (...) {
+    }
+  }
   free(block_buf_);
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
@@ -138,6 +146,7 @@ void Translator::nest_begin(Sym* routine) {
   put(";\n");
   RoutineInfo& info = routine_info_[routine];
   syms.pinned.insert(routine);
+  user_routines_.insert(routine);
   info.depth = nest_depth;
   info.scope_level = syms.level();
   if (levels_[0].stream) fputs(marker('F', routine, "").c_str(), levels_[0].stream);
@@ -182,6 +191,9 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   std::string text(static_cast<size_t>(left), '\0');
   if (left > 0 && fread(text.data(), 1, text.size(), temp) != text.size())
     p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
+  RoutineInfo& info = routine_info_[r];
+  if (!body_with_temps_.empty() && info.body_offset >= 0 && info.body_offset <= left)
+    text.insert(static_cast<size_t>(info.body_offset), with_temp_section());
 
   std::string lead;
   if (redeclared_heading) {
@@ -205,7 +217,6 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
     rest = text.substr(i + 1);
   }
   std::string held_text = held ? std::string(1, static_cast<char>(held)) : std::string();
-  RoutineInfo& info = routine_info_[r];
   const std::string tail = redeclared_heading ? ";   }\n" : ";\n";
   redeclared_heading = false;
   put(lead);
@@ -228,6 +239,43 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   --nest_depth;
   if (nest_depth == 0) flush_block();
   out.set_stream(levels_[nest_depth].stream);
+}
+
+// The VAR section of the pointer variables that the WITH statements of a body use.
+std::string Translator::with_temp_section() {
+  std::string text;
+  for (size_t i : body_with_temps_)
+    if (with_temps_[i].needed) text += with_temps_[i].decl;
+  body_with_temps_.clear();
+  return text.empty() ? text : "\nVAR\n" + text;
+}
+
+void Translator::routine_body_start() {
+  if (!syms.routine_stack.empty()) routine_info_[syms.routine_stack.back()].body_offset = ftell(out.stream());
+}
+
+// The main program's body is held like a routine, for the WITH pointer variables it may need.
+void Translator::main_body_start() {
+  if (block_out_) return;
+  block_dest_ = out.stream();
+  block_out_ = open_memstream(&block_buf_, &block_size_);
+  if (!block_out_) p1_fatal("Out of memory for the program's text");
+  levels_[0].stream = block_out_;
+  out.set_stream(block_out_);
+}
+
+void Translator::program_end() {
+  if (!block_out_) return;
+  fclose(block_out_);
+  std::string text(block_buf_ ? block_buf_ : "", block_size_);
+  free(block_buf_);
+  block_out_ = nullptr;
+  block_buf_ = nullptr;
+  block_size_ = 0;
+  levels_[0].stream = block_dest_;
+  out.set_stream(block_dest_);
+  if (!body_with_temps_.empty()) put(with_temp_section());
+  put(resolved(text));
 }
 
 std::string Translator::marker(char kind, Sym* r, const std::string& inside) {
@@ -312,6 +360,15 @@ size_t Translator::resolve_from(const std::string& text, size_t i, std::string& 
     char kind = j < text.size() ? text[j] : 'N';
     std::string inside;
     i = resolve_from(text, j + 2, inside, true);
+    if (kind == 'W' || kind == 'V' || kind == 'E') {
+      size_t n = static_cast<size_t>(atol(inside.c_str()));
+      const WithTemp& w = with_temps_.at(n);
+      std::string name = "xlt_with" + std::to_string(n + 1);
+      if (kind == 'W' && w.needed) out += "BEGIN \n" + name + " := Addr(" + resolved(w.text) + ");\n";
+      if (kind == 'V') out += w.needed ? name + "^" : resolved(w.text);
+      if (kind == 'E' && w.needed) out += "\nEND";
+      continue;
+    }
     Sym* r = call_targets_.at(index);
     if (kind == 'H') {
       int held = inside.empty() ? 0 : static_cast<unsigned char>(inside[0]);

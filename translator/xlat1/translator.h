@@ -119,6 +119,10 @@ class Translator : public scanner::Pass1Hooks {
   void with_push(VarRef* ref);
   void with_end();
   int with_depth = 0;
+  void routine_body_start();
+  void with_note_assigned(const std::string& target) { with_event(target, false); }
+  void main_body_start();
+  void program_end();
 
  private:
   struct Level {
@@ -148,7 +152,25 @@ class Translator : public scanner::Pass1Hooks {
     std::vector<Sym*> callees;    // routines nested in an outermost routine that it calls
     bool called_open = false;     // called from a routine nested in it: needs a FORWARD
     std::string forward_text;     // that FORWARD declaration
+    long body_offset = -1;        // where its body starts in its temporary file
   };
+  // A WITH on a designator that may reach another record later (a[i], p^) is written with
+  // markers (kinds W, V and E); when the body is complete and may have changed the designator
+  // (it assigns or passes one of its names, or calls a routine of the program), the record is
+  // found once through a pointer variable, else the designator is repeated as usual.
+  struct WithTemp {
+    std::string text;                 // the designator
+    std::string decl;                 // the pointer variable's declaration
+    std::unordered_set<std::string> names;  // the words of the designator
+    int depth = 0;                    // the WITH depth that it belongs to
+    bool needed = false;
+    bool open = true;
+  };
+  std::vector<WithTemp> with_temps_;
+  std::vector<size_t> body_with_temps_;  // those of the body being read
+  std::unordered_set<const Sym*> user_routines_;  // routines the program declares
+  std::string with_temp_section();
+  void with_event(const std::string& text, bool any);
   std::unordered_map<const Sym*, RoutineInfo> routine_info_;
   std::vector<Sym*> call_targets_;  // the routines that markers name, by index
   FILE* block_out_ = nullptr;       // the memory stream of the open outermost routine

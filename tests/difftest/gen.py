@@ -1,0 +1,1723 @@
+#!/usr/bin/env python3
+"""Random Turbo Pascal 3 program generator for differential testing.
+
+    python3 gen.py SEED > prog.pas
+
+The program is a function of SEED only.  It is valid Turbo Pascal 3 and
+avoids every area where a 16-bit-integer compiler and this translator may
+legitimately disagree: all integer values (intermediate ones included) stay
+in -32768..32767, no index or subrange leaves its bounds, no variable is
+read before it is assigned, reals are printed only where the printed digits
+cannot depend on the last bit, and nothing depends on evaluation order or
+short-circuit evaluation.  Every computed value is written or folded into a
+checksum, so any mistranslation shows up in the output.
+"""
+
+import random
+import sys
+
+LIM = 32767
+WORK = (-999, 999)           # invariant range of every "work" integer
+WORDS = ['alpha', 'bravo', 'delta', 'echo', 'golf', 'hotel', 'kilo', 'lima',
+         'mike', 'oscar', 'papa', 'romeo', 'tango', 'zulu', 'abc', 'xyz',
+         'Hello', 'World', 'pascal', 'tiny', 'a', 'ab', 'Zz', 'q9', 'x y']
+
+
+# ---------------------------------------------------------------- helpers
+
+class V:
+    """An integer-valued variable (or read-only value) with a known range."""
+
+    def __init__(self, name, lo, hi, assign=True, isint=True):
+        self.name, self.lo, self.hi, self.assign = name, lo, hi, assign
+        self.isint = isint          # declared integer (not byte or a subrange)
+
+
+class E:
+    """Line emitter with indentation."""
+
+    def __init__(self, ind=0):
+        self.out, self.ind = [], ind
+
+    def w(self, s=''):
+        self.out.append('  ' * self.ind + s if s else '')
+
+    def begin(self, head=None):
+        if head:
+            self.w(head)
+        self.w('begin')
+        self.ind += 1
+
+    def end(self, tail=';'):
+        self.ind -= 1
+        self.w('end' + tail)
+
+    def extend(self, lines):
+        for ln in lines:
+            self.out.append('  ' * self.ind + ln if ln else '')
+
+
+def lit(v):
+    return str(v) if v >= 0 else '(%d)' % v
+
+
+def rlit(x):
+    s = repr(float(x))
+    return s if x >= 0 else '(%s)' % s
+
+
+def pstr(s):
+    return "'" + s.replace("'", "''") + "'"
+
+
+def ok(lo, hi):
+    return -LIM <= lo and hi <= LIM
+
+
+def coerce(t, lo, hi, tlo, thi):
+    """Expression text t (range lo..hi) made to lie in tlo..thi."""
+    if tlo <= lo and hi <= thi:
+        return t
+    if tlo == -thi:
+        return '(%s) mod %d' % (t, thi + 1)
+    n = thi - tlo + 1
+    if lo >= 0:
+        core = '(%s) mod %d' % (t, n)
+    else:
+        core = 'abs(%s) mod %d' % (t, n)
+    return '(%s + %s)' % (lit(tlo), core) if tlo != 0 else core
+
+
+class Prog:
+    def __init__(self, seed):
+        self.seed = seed
+        self.r = random.Random(seed)
+        self.cnt = 0
+        self.types = []
+        self.tconsts = []
+        self.globals = []
+        self.routines = []
+        self.main = E(1)
+        self.files = 0
+
+    def nm(self, prefix):
+        self.cnt += 1
+        return '%s%d' % (prefix, self.cnt)
+
+    # ------------------------------------------------ integer expressions
+
+    def iexpr(self, vs, depth=3):
+        """Random integer expression over vs; returns (text, lo, hi).
+
+        Besides the range, the byte-like results (hi, lo, ord of a boolean,
+        byte variables) are tracked: the reference compiler evaluates an
+        operation between two of them unsigned, so such pairs never meet."""
+        t, lo, hi, _ = self.iexpr4(vs, depth)
+        return t, lo, hi
+
+    def iexpr4(self, vs, depth):
+        r = self.r
+        if depth <= 0 or r.random() < 0.2:
+            if vs and r.random() < 0.75:
+                v = r.choice(vs)
+                return v.name, v.lo, v.hi, ('b' if not v.isint and v.lo >= 0 else 's')
+            c = r.choice([r.randint(-20, 60), r.randint(0, 9), r.randint(-300, 300)])
+            # a non-negative constant is unsigned (byte or word) there too
+            return lit(c), c, c, ('b' if c >= 0 else 's')
+        a = self.iexpr4(vs, depth - 1)
+        op = r.choice(['+', '+', '-', '-', '*', '*', 'div', 'mod', 'mod', 'abs',
+                       'sqr', 'neg', 'shl', 'shr', 'and', 'or', 'xor', 'not',
+                       'hilo', 'succ', 'odd', 'cmp', 'swap', 'maxint'])
+        t, lo, hi, ka = a
+        if op in ('+', '-', '*', 'and', 'or', 'xor', 'cmp'):
+            b = self.iexpr4(vs, depth - 1)
+            u, blo, bhi, kb = b
+            if ka == 'b' and kb == 'b':
+                return a
+            if op == '+':
+                res = ('(%s + %s)' % (t, u), lo + blo, hi + bhi, 's')
+            elif op == '-':
+                res = ('(%s - %s)' % (t, u), lo - bhi, hi - blo, 's')
+            elif op == '*':
+                ps = [lo * blo, lo * bhi, hi * blo, hi * bhi]
+                res = ('(%s * %s)' % (t, u), min(ps), max(ps), 's')
+            elif op == 'cmp':
+                rel = r.choice(['<', '<=', '=', '<>', '>', '>='])
+                res = ('ord(%s %s %s)' % (t, rel, u), 0, 1, 'b')
+            else:
+                m = max(abs(lo), abs(hi), abs(blo), abs(bhi), 1)
+                k = 1
+                while k <= m:
+                    k *= 2
+                if lo >= 0 and blo >= 0:
+                    res = ('(%s %s %s)' % (t, op, u), 0, k - 1, 's')
+                else:
+                    res = ('(%s %s %s)' % (t, op, u), -k, k - 1, 's')
+            return res if ok(res[1], res[2]) else a
+        if op in ('div', 'mod'):
+            d = r.choice([2, 3, 5, 7, 10, 16, -3, -4, -7])
+            if r.random() < 0.4 and vs:
+                v = r.choice(vs)
+                dt, dlo, dhi = '(abs(%s) mod 7 + 1)' % v.name, 1, 7
+            else:
+                dt, dlo, dhi = lit(d), d, d
+            m = max(abs(lo), abs(hi))
+            if op == 'div':
+                q = m // min(abs(dlo), abs(dhi))
+                if lo >= 0 and dlo > 0:
+                    return '(%s div %s)' % (t, dt), 0, q, ka
+                return '(%s div %s)' % (t, dt), -q, q, ka
+            k = max(abs(dlo), abs(dhi)) - 1
+            if lo >= 0:
+                return '(%s mod %s)' % (t, dt), 0, min(k, hi), ka
+            if hi <= 0:
+                return '(%s mod %s)' % (t, dt), max(-k, lo), 0, ka
+            return '(%s mod %s)' % (t, dt), -k, k, ka
+        if op == 'abs':
+            return 'abs(%s)' % t, (lo if lo >= 0 else 0), max(abs(lo), abs(hi)), ka
+        if op == 'sqr':
+            m = max(abs(lo), abs(hi))
+            if m <= 181:
+                return 'sqr(%s)' % t, (lo * lo if lo >= 0 else 0), m * m, ka
+            return a
+        if op == 'neg':
+            return '(-%s)' % t, -hi, -lo, 's'
+        if op == 'not':
+            if ka == 'b':
+                return a
+            return '(not %s)' % t, -hi - 1, -lo - 1, 's'
+        if op == 'shl':
+            if lo >= 0:
+                k = r.randint(0, 4)
+                if hi << k <= LIM:
+                    return '(%s shl %d)' % (t, k), lo << k, hi << k, ka
+            return a
+        if op == 'shr':
+            if lo >= 0:
+                k = r.randint(0, 5)
+                return '(%s shr %d)' % (t, k), lo >> k, hi >> k, ka
+            return a
+        if op in ('hilo', 'swap'):
+            # plain integer variables only: on an expression a wider
+            # evaluation legitimately sees other bytes, and on a byte the
+            # reference compiler works on nibbles
+            iv = [v for v in vs if v.isint]
+            if not iv:
+                return a
+            v = r.choice(iv)
+            if op == 'hilo':
+                return '%s(%s)' % (r.choice(['hi', 'lo']), v.name), 0, 255, 'b'
+            if 0 <= v.lo and v.hi <= 127:
+                return 'swap(%s)' % v.name, 0, 127 * 256, 's'
+            return a
+        if op == 'succ':
+            # only on integer-typed operands: succ of a byte or subrange
+            # value must stay inside that type
+            names = {v.name: v for v in vs}
+            if not (t.startswith('(') or t.isdigit() or (t in names and names[t].isint)) or ka == 'b':
+                return a
+            if r.random() < 0.5:
+                return 'succ(%s)' % t, lo + 1, hi + 1, 's'
+            return 'pred(%s)' % t, lo - 1, hi - 1, 's'
+        if op == 'odd':
+            return 'ord(odd(%s))' % t, 0, 1, 'b'
+        if op == 'maxint':
+            return '(maxint div %d)' % r.choice([100, 1000, 7]), 0, LIM // 7, 'b'
+        return a
+
+    def iw(self, vs, depth=3):
+        """Expression coerced into the work range."""
+        t, lo, hi = self.iexpr(vs, depth)
+        return coerce(t, lo, hi, *WORK)
+
+    def ito(self, vs, tlo, thi, depth=2):
+        t, lo, hi = self.iexpr(vs, depth)
+        return coerce(t, lo, hi, tlo, thi)
+
+    def set_elems(self, lo, hi, show, nmax=4):
+        """Disjoint constant set elements (single values and ranges) in lo..hi;
+        show(i) gives the text of element i."""
+        r = self.r
+        used, out = set(), []
+        for _ in range(r.randint(1, nmax)):
+            a = r.randint(lo, hi)
+            b = min(hi, a + r.randint(1, 6)) if r.random() < 0.4 else a
+            if used & set(range(a, b + 1)):
+                continue
+            used |= set(range(a, b + 1))
+            out.append(show(a) if a == b else '%s..%s' % (show(a), show(b)))
+        return out
+
+    def bexpr(self, vs, bvs=(), depth=2):
+        r = self.r
+        if depth <= 0 or r.random() < 0.3:
+            k = r.random()
+            if bvs and k < 0.3:
+                return r.choice(bvs)
+            if k < 0.75 or not vs:
+                a, b = self.iexpr(vs, 2), self.iexpr(vs, 2)
+                return '(%s %s %s)' % (a[0], r.choice(['<', '<=', '=', '<>', '>', '>=']), b[0])
+            if k < 0.85:
+                return 'odd(%s)' % self.iexpr(vs, 2)[0]
+            if k < 0.95:
+                t = self.ito(vs, 0, 40, 1)
+                return '(%s in [%s])' % (t, ', '.join(self.set_elems(0, 40, str)))
+            return r.choice(['true', 'false'])
+        op = r.choice(['and', 'or', 'xor', 'not', '=', '<>', '<', '>='])
+        a = self.bexpr(vs, bvs, depth - 1)
+        if op == 'not':
+            return '(not %s)' % a
+        return '(%s %s %s)' % (a, op, self.bexpr(vs, bvs, depth - 1))
+
+    # ------------------------------------------------ output helpers
+
+    def fmt_int(self, t):
+        r = self.r.random()
+        if r < 0.5:
+            return t
+        return '%s:%d' % (t, self.r.randint(1, 8))
+
+    def show(self, e, tag, items):
+        """writeln(tag, items...) and fold integer items into chk."""
+        parts = [pstr(tag)]
+        for kind, t in items:
+            if kind == 'i':
+                parts.append("' '")
+                parts.append(self.fmt_int(t))
+            elif kind == 'b':
+                parts.append("' '")
+                parts.append('%s:%d' % (t, self.r.randint(5, 7)) if self.r.random() < 0.5 else t)
+            elif kind == 's':
+                parts.append("' '" if self.r.random() < 0.5 else "'|'")
+                parts.append('%s:%d' % (t, self.r.randint(1, 12)) if self.r.random() < 0.3 else t)
+            elif kind == 'c':
+                parts.append("' '")
+                parts.append('%s:%d' % (t, self.r.randint(1, 4)) if self.r.random() < 0.3 else t)
+        e.w('writeln(%s);' % ', '.join(parts))
+        for kind, t in items:
+            if kind == 'i':
+                e.w('ck(%s);' % t)
+
+    # ------------------------------------------------ statements
+
+    def stmt_block(self, e, vs, bvs=(), n=4, depth=2, printable=True):
+        """A few random statements over work variables vs."""
+        r = self.r
+        targets = [v for v in vs if v.assign and v.lo == WORK[0] and v.hi == WORK[1]]
+        for _ in range(n):
+            k = r.random()
+            if not targets or (k < 0.12 and printable):
+                ws = r.sample(vs, min(len(vs), r.randint(1, 3)))
+                self.show(e, self.nm('v'), [('i', v.name) for v in ws])
+            elif k < 0.6 or depth <= 0:
+                v = r.choice(targets)
+                e.w('%s := %s;' % (v.name, self.iw(vs)))
+            elif k < 0.75:
+                e.w('if %s then' % self.bexpr(vs, bvs))
+                e.begin()
+                self.stmt_block(e, vs, bvs, r.randint(1, 2), depth - 1, printable)
+                if r.random() < 0.5:
+                    e.end('')
+                    e.w('else')
+                    e.begin()
+                    self.stmt_block(e, vs, bvs, r.randint(1, 2), depth - 1, printable)
+                e.end()
+            elif k < 0.85:
+                v = r.choice(targets)
+                e.w('case %s of' % self.ito(vs, 0, 9, 1))
+                e.ind += 1
+                e.w('0, 2: %s := %s;' % (v.name, self.iw(vs, 2)))
+                e.w('3..5: %s := %s;' % (v.name, self.iw(vs, 2)))
+                e.w('7: ck(%s);' % self.iw(vs, 1))
+                e.ind -= 1
+                e.w('else')
+                e.w('  %s := %s;' % (v.name, self.iw(vs, 2)))
+                e.w('end;')
+            else:
+                v = r.choice(targets)
+                e.w('%s := %s;' % (v.name, self.iw(vs, 1)))
+                e.w('ck(%s);' % v.name)
+        return e
+
+
+# ==================================================================== sections
+
+def sec_intops(p):
+    """Integer arithmetic, boolean operators and control flow."""
+    r = p.r
+    name = p.nm('iops')
+    pa, pb = V(p.nm('pa'), *WORK), V(p.nm('pb'), *WORK)
+    vs = [V(p.nm('iv'), *WORK) for _ in range(r.randint(3, 5))]
+    bv = [p.nm('bv') for _ in range(2)]
+    byt = V(p.nm('by'), 0, 255, isint=False)
+    sub = V(p.nm('sr'), -5, 20, isint=False)
+    cnt = p.nm('k')
+    e = E()
+    e.w('procedure %s(%s, %s: integer);' % (name, pa.name, pb.name))
+    e.w('var %s: integer;' % ', '.join(v.name for v in vs))
+    e.w('  %s: boolean;' % ', '.join(bv))
+    e.w('  %s: byte;' % byt.name)
+    e.w('  %s: -5..20;' % sub.name)
+    e.w('  %s: integer;' % cnt)
+    e.begin()
+    allv = [pa, pb] + vs
+    for i, v in enumerate(vs):
+        e.w('%s := %s;' % (v.name, p.iw(allv[:i + 2], 2)))
+    e.w('%s := %s;' % (byt.name, p.ito(allv, 0, 255)))
+    e.w('%s := %s;' % (sub.name, p.ito(allv, -5, 20)))
+    allv += [byt, sub]
+    for b in bv:
+        e.w('%s := %s;' % (b, p.bexpr(allv)))
+    p.show(e, 'B', [('b', b) for b in bv])
+    for _ in range(r.randint(2, 4)):
+        p.stmt_block(e, allv, bv, r.randint(2, 4))
+        k = r.random()
+        v = r.choice(vs)
+        if k < 0.3:
+            e.w('%s := 0;' % cnt)
+            e.w('while (%s < %d) and %s do' % (cnt, r.randint(2, 9), p.bexpr(allv, bv, 1)))
+            e.begin()
+            p.stmt_block(e, allv, bv, r.randint(1, 3), 1, False)
+            e.w('%s := %s + 1;' % (cnt, cnt))
+            e.end()
+            p.show(e, 'W', [('i', cnt), ('i', v.name)])
+        elif k < 0.55:
+            e.w('%s := %d;' % (cnt, r.randint(0, 3)))
+            e.w('repeat')
+            e.ind += 1
+            p.stmt_block(e, allv, bv, r.randint(1, 3), 1, False)
+            e.w('%s := %s + %d;' % (cnt, cnt, r.randint(1, 3)))
+            e.ind -= 1
+            e.w('until (%s > %d) or %s;' % (cnt, r.randint(4, 12), p.bexpr(allv, bv, 1)))
+            p.show(e, 'R', [('i', cnt), ('i', v.name)])
+        elif k < 0.8:
+            a, b = r.randint(-3, 5), r.randint(-3, 9)
+            d = r.choice(['to', 'downto'])
+            if d == 'downto':
+                a, b = b, a
+            e.w('for %s := %d to %d do' % (cnt, a, b) if d == 'to' else
+                'for %s := %d downto %d do' % (cnt, a, b))
+            e.begin()
+            cv = V(cnt, min(a, b), max(a, b), False)
+            e.w('%s := %s;' % (v.name, p.iw(allv + [cv], 2)))
+            e.w('ck(%s);' % v.name)
+            e.end()
+        else:
+            b = bv[0]
+            e.w('%s := %s;' % (b, p.bexpr(allv, bv)))
+            e.w('%s := (%s and not %s) or (%s = %s);' % (bv[1], b, bv[1], bv[1], b))
+            e.w('%s := %s xor %s;' % (b, b, p.bexpr(allv, bv, 1)))
+            p.show(e, 'L', [('b', b), ('b', bv[1]), ('i', 'ord(%s) + 2 * ord(%s)' % (b, bv[1]))])
+    p.show(e, 'E', [('i', v.name) for v in allv])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d, %d);' % (name, r.randint(-999, 999), r.randint(-50, 50)))
+
+
+def sec_nested(p):
+    """Routines nested 3..5 deep, with forward declarations, VAR parameters,
+    recursion across levels and calls to the enclosing routine."""
+    r = p.r
+    depth = r.randint(3, 5)
+    base = p.nm('ns')
+    gfw = base + 'g'            # program-level forward routine
+    lv = []
+    for i in range(depth):
+        lv.append(dict(
+            name='%sl%d' % (base, i),
+            bud=V(p.nm('bd'), 0, 6, False),
+            locs=[V(p.nm('x'), *WORK) for _ in range(r.randint(1, 2))],
+            varp=V(p.nm('q'), *WORK) if i > 0 and r.random() < 0.7 else None,
+            fwd=('%sf%d' % (base, i)) if r.random() < 0.6 else None,
+            fbud=V(p.nm('fb'), 0, 6, False),
+            func=i > 0 and r.random() < 0.4))
+
+    def visible(i):
+        out = []
+        for j in range(i + 1):
+            out += lv[j]['locs'] + [lv[j]['bud']]
+            if lv[j]['varp']:
+                out.append(lv[j]['varp'])
+        return out
+
+    def call(i, argbud, vs, e, guard):
+        """Emit a guarded call of level i with budget argbud."""
+        L = lv[i]
+        args = [argbud]
+        if L['varp']:
+            cands = [v for v in vs if v.assign]
+            args.append(r.choice(cands).name)
+        c = '%s(%s)' % (L['name'], ', '.join(args))
+        if L['func']:
+            tgt = r.choice([v for v in vs if v.assign])
+            c = '%s := %s' % (tgt.name, c)
+        e.w('if %s then %s;' % (guard, c))
+
+    def body_stmts(e, vs, n):
+        p.stmt_block(e, vs, (), n, 1, False)
+
+    def emit(i, e):
+        L = lv[i]
+        params = '%s: integer' % L['bud'].name
+        if L['varp']:
+            params += '; var %s: integer' % L['varp'].name
+        if L['func']:
+            e.w('function %s(%s): integer;' % (L['name'], params))
+        else:
+            e.w('procedure %s(%s);' % (L['name'], params))
+        e.w('var %s: integer;' % ', '.join(v.name for v in L['locs']))
+        vs = visible(i)
+        e.ind += 1
+        if L['fwd']:
+            e.w('procedure %s(%s: integer); forward;' % (L['fwd'], L['fbud'].name))
+        if i + 1 < depth:
+            emit(i + 1, e)
+        if L['fwd']:
+            e.w('procedure %s;' % L['fwd'])
+            e.begin()
+            fvs = vs + [L['fbud']]
+            body_stmts(e, fvs, r.randint(1, 2))
+            if i + 1 < depth:
+                call(i + 1, '%s - 1' % L['fbud'].name, fvs, e, '%s > 0' % L['fbud'].name)
+            else:
+                call(i, '%s - 1' % L['fbud'].name, fvs, e, '%s > 0' % L['fbud'].name)
+            e.w('ck(%s);' % r.choice(vs).name)
+            e.end()
+        e.ind -= 1
+        e.begin()
+        bud = L['bud'].name
+        init = (visible(i - 1) if i > 0 else []) + [L['bud']] + ([L['varp']] if L['varp'] else [])
+        for v in L['locs']:
+            e.w('%s := %s;' % (v.name, p.iw(init, 2)))
+            init.append(v)
+        body_stmts(e, vs, r.randint(1, 3))
+        calls = []
+        if i + 1 < depth:
+            calls.append(lambda: call(i + 1, bud + ' - 1', vs, e, bud + ' > 0'))
+        if r.random() < 0.5:
+            calls.append(lambda: call(i, bud + ' - 2', vs, e, bud + ' > 1'))
+        if i > 0 and r.random() < 0.6:
+            calls.append(lambda: call(i - 1, bud + ' - 1', vs, e, bud + ' > 0'))
+        fw = [j for j in range(i) if lv[j]['fwd']]
+        if fw:
+            j = r.choice(fw)
+            calls.append(lambda: e.w('if %s > 0 then %s(%s - 1);' % (bud, lv[j]['fwd'], bud)))
+        if i == depth - 1:
+            calls.append(lambda: e.w('if %s > 2 then %s(%s - 3);' % (bud, gfw, bud)))
+        r.shuffle(calls)
+        for c in calls:
+            c()
+            body_stmts(e, vs, r.randint(0, 2))
+        mine = L['locs'] + ([L['varp']] if L['varp'] else [])
+        if L['func']:
+            e.w('%s := %s;' % (L['name'], p.iw(vs, 2)))
+        if i == 0:
+            p.show(e, 'N' + base, [('i', bud)] + [('i', v.name) for v in mine])
+        else:
+            e.w('ck(%s);' % r.choice(mine).name)
+        e.end()
+
+    gv = V(p.nm('gx'), *WORK)
+    p.globals.append('%s: integer;' % gv.name)
+    gb = V(p.nm('gb'), 0, 6, False)
+    e = E()
+    e.w('procedure %s(%s: integer); forward;' % (gfw, gb.name))
+    emit(0, e)
+    e.w('procedure %s;' % gfw)
+    e.begin()
+    e.w('%s := %s;' % (gv.name, p.iw([gv, gb], 2)))
+    e.w('if %s > 1 then %s(%s - 2);' % (gb.name, lv[0]['name'], gb.name))
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s := %d;' % (gv.name, r.randint(-99, 99)))
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (lv[0]['name'], r.randint(2, 5)))
+    p.show(p.main, 'G', [('i', gv.name)])
+
+
+def sec_records(p):
+    """Records with variant parts, nested records, WITH in all its forms."""
+    r = p.r
+    en = p.nm('kind')
+    lits = ['%s%s' % (en, c) for c in 'abc']
+    rt, st, ct = p.nm('rec'), p.nm('recb'), p.nm('sh')
+    sl = r.randint(4, 10)
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    p.types.append('%s = record' % rt)
+    p.types.append('  id, x: integer;')
+    p.types.append('  nm: string[%d];' % sl)
+    p.types.append('  vals: array[1..4] of integer;')
+    p.types.append('  pt: record x, y: integer; c: char end;')
+    p.types.append('  case tag: byte of')
+    p.types.append('    0: (i0: integer; c0: char);')
+    p.types.append('    1: (b1: boolean; j1: integer);')
+    p.types.append('    2, 3: (r2: real)')
+    p.types.append('end;')
+    p.types.append('%s = record x, y: integer; flag: boolean end;' % st)
+    p.types.append('%s = record' % ct)
+    p.types.append('  sz: integer;')
+    p.types.append('  case kind: %s of' % en)
+    p.types.append('    %s: (rad: integer);' % lits[0])
+    p.types.append('    %s: (w, h: integer);' % lits[1])
+    p.types.append('    %s: (a, b, c: byte)' % lits[2])
+    p.types.append('end;')
+    name = p.nm('recs')
+    ra, rb, sa = p.nm('ra'), p.nm('rb'), p.nm('sa')
+    arr = p.nm('ar')
+    shp = p.nm('shp')
+    k, i = p.nm('k'), p.nm('i')
+    seedv = V(p.nm('s'), *WORK)
+    e = E()
+    e.w('procedure %s(%s: integer);' % (name, seedv.name))
+    e.w('var %s: %s;' % (ra, rt))
+    e.w('  %s: %s;' % (rb, st))
+    e.w('  %s: array[1..3] of %s;' % (arr, rt))
+    e.w('  %s: array[1..3] of %s;' % (shp, ct))
+    e.w('  %s, %s, %s: integer;' % (k, i, sa))
+    e.begin()
+    kv, iv, sav = V(k, 1, 3), V(i, *WORK), V(sa, *WORK)
+    e.w('%s := %s;' % (sa, p.iw([seedv], 2)))
+    # plain WITH with nested record and array field
+    e.w('with %s do' % ra)
+    e.begin()
+    e.w('id := %s; x := %s;' % (p.iw([seedv, sav], 2), p.iw([seedv], 1)))
+    e.w('nm := %s;' % pstr(r.choice(WORDS) + r.choice(WORDS)))
+    e.w('for %s := 1 to 4 do vals[%s] := (%s * %d + id) mod 1000;' % (k, k, k, r.randint(-9, 9)))
+    e.w('with pt do')
+    e.begin()
+    e.w('x := (id - %d) mod 1000; y := vals[%d] + %d; c := nm[1];' % (r.randint(0, 50), r.randint(1, 4), r.randint(0, 9)))
+    e.end()
+    tag = r.randint(0, 3)
+    e.w('tag := %d;' % tag)
+    e.end()
+    if tag == 0:
+        e.w('%s.i0 := %s; %s.c0 := chr(%d);' % (ra, p.iw([sav], 2), ra, r.randint(65, 90)))
+        p.show(e, 'V0', [('i', ra + '.i0'), ('c', ra + '.c0')])
+    elif tag == 1:
+        e.w('%s.b1 := %s; %s.j1 := %s;' % (ra, p.bexpr([sav, seedv]), ra, p.iw([sav], 2)))
+        p.show(e, 'V1', [('b', ra + '.b1'), ('i', ra + '.j1')])
+    else:
+        e.w('%s.r2 := %s * 0.25;' % (ra, p.iw([sav], 2)))
+        e.w('writeln(%s.r2:10:2);' % ra)
+    p.show(e, 'RA', [('i', ra + '.id'), ('i', ra + '.x'), ('s', ra + '.nm'), ('i', ra + '.pt.x'),
+                     ('i', ra + '.pt.y'), ('c', ra + '.pt.c'), ('i', ra + '.tag')])
+    # two records in one WITH: fields of the later one win
+    e.w('%s.x := %d; %s.y := %d; %s.flag := false;' % (rb, r.randint(-50, 50), rb, r.randint(-50, 50), rb))
+    e.w('with %s, %s do' % (ra, rb))
+    e.begin()
+    e.w('x := (x + id) mod 1000;')
+    e.w('y := (y * 2 - vals[2]) mod 1000;')
+    e.w('flag := id > x;')
+    e.w('nm := copy(nm, 2, 3) + %s;' % pstr(r.choice(WORDS)))
+    e.end()
+    p.show(e, 'W2', [('i', ra + '.x'), ('i', rb + '.x'), ('i', rb + '.y'), ('b', rb + '.flag'), ('s', ra + '.nm')])
+    # WITH on array elements; the element is fixed when the WITH is entered
+    e.w('for %s := 1 to 3 do' % k)
+    e.begin()
+    e.w('%s[%s] := %s;' % (arr, k, ra))
+    e.w('%s[%s].id := %s[%s].id + %s * %d;' % (arr, k, arr, k, k, r.randint(1, 9)))
+    e.end()
+    e.w('%s := %d;' % (k, r.randint(1, 3)))
+    e.w('with %s[%s] do' % (arr, k))
+    e.begin()
+    e.w('%s := %s mod 3 + 1;' % (k, k))
+    e.w('id := -id; vals[1] := %s;' % k)
+    e.w('with pt, %s do' % rb)
+    e.begin()
+    e.w('x := y + %d; c := %s;' % (r.randint(0, 9), pstr(r.choice('xyz'))))
+    e.end()
+    e.end()
+    e.w('for %s := 1 to 3 do' % k)
+    e.begin()
+    e.w('with %s[%s] do' % (arr, k))
+    e.w('  writeln(%s, id:6, vals[1]:4, pt.x:6, pt.y:6, pt.c:2, nm:%d);' % (k, sl + 2))
+    e.w('ck(%s[%s].id + %s[%s].pt.x);' % (arr, k, arr, k))
+    e.end()
+    # variant selected by an enumeration tag
+    e.w('for %s := 1 to 3 do' % k)
+    e.begin()
+    e.w('with %s[%s] do' % (shp, k))
+    e.begin()
+    e.w('sz := %s * %d + %s;' % (k, r.randint(1, 20), p.ito([sav], 0, 99)))
+    e.w('case %s of' % k)
+    e.w('  1: begin kind := %s; rad := sz * 2 end;' % lits[0])
+    e.w('  2: begin kind := %s; w := sz; h := sz - %d end;' % (lits[1], r.randint(0, 9)))
+    e.w('  3: begin kind := %s; a := sz mod 200; b := 7; c := a + b end;' % lits[2])
+    e.w('end;')
+    e.end()
+    e.end()
+    e.w('%s := 0;' % i)
+    e.w('for %s := 3 downto 1 do' % k)
+    e.w('  with %s[%s] do' % (shp, k))
+    e.w('    case kind of')
+    e.w('      %s: %s := (%s + rad) mod 1000;' % (lits[0], i, i))
+    e.w('      %s: %s := (%s + w * 3 - h) mod 1000;' % (lits[1], i, i))
+    e.w('      %s: %s := (%s + a + b + c) mod 1000;' % (lits[2], i, i))
+    e.w('    end;')
+    p.show(e, 'SH', [('i', i), ('i', 'ord(%s[2].kind)' % shp)])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_arrays(p):
+    """Arrays of 1..3 dimensions over integer, char, boolean and enum indexes."""
+    r = p.r
+    en = p.nm('col')
+    lits = ['%s%s' % (en, c) for c in 'rgbw'[:r.randint(3, 4)]]
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    lo1 = r.randint(-3, 2)
+    hi1 = lo1 + r.randint(2, 6)
+    row = p.nm('row')
+    p.types.append('%s = array[1..%d] of integer;' % (row, 4))
+    name = p.nm('arrs')
+    a1, a2, a3, ab, ae, aa, ac = (p.nm(x) for x in ('a1_', 'a2_', 'a3_', 'ab', 'ae', 'aa', 'ac'))
+    i, j, k, s, c, b, col = (p.nm(x) for x in ('i', 'j', 'k', 's', 'c', 'b', 'cl'))
+    pv = V(p.nm('p'), *WORK)
+    e = E()
+    e.w('procedure %s(%s: integer);' % (name, pv.name))
+    e.w('var %s: array[%d..%d] of integer;' % (a1, lo1, hi1))
+    e.w("  %s: array[1..3, 'a'..'c'] of byte;" % a2)
+    e.w('  %s: array[0..2, boolean, 1..2] of integer;' % a3)
+    e.w('  %s: array[boolean] of char;' % ab)
+    e.w('  %s: array[%s] of integer;' % (ae, en))
+    e.w('  %s: array[1..3] of %s;' % (aa, row))
+    e.w("  %s: array['a'..'e'] of integer;" % ac)
+    e.w('  %s, %s, %s, %s: integer;' % (i, j, k, s))
+    e.w('  %s: char; %s: boolean; %s: %s;' % (c, b, col, en))
+    e.begin()
+    sv = V(s, *WORK)
+    e.w('%s := %s;' % (s, p.iw([pv], 2)))
+    iv = V(i, lo1, hi1, False)
+    e.w('for %s := %d to %d do' % (i, lo1, hi1))
+    e.w('  %s[%s] := %s;' % (a1, i, p.iw([iv, sv], 2)))
+    e.w('for %s := %d downto %d do' % (i, hi1, lo1 + 1))
+    e.w('  %s[%s] := (%s[%s] + %s[%s - 1]) mod 1000;' % (a1, i, a1, i, a1, i))
+    e.w('for %s := 1 to 3 do' % i)
+    e.w("  for %s := 'a' to 'c' do" % c)
+    e.w("    %s[%s, %s] := (%s * %d + ord(%s)) mod 256;" % (a2, i, c, i, r.randint(1, 50), c))
+    e.w('for %s := 0 to 2 do' % i)
+    e.w('  for %s := false to true do' % b)
+    e.w('    for %s := 1 to 2 do' % j)
+    e.w('      %s[%s, %s, %s] := %s * 100 + ord(%s) * 10 + %s - %d;' % (a3, i, b, j, i, b, j, r.randint(0, 99)))
+    e.w("%s[false] := %s; %s[true] := %s;" % (ab, pstr(r.choice('abcxyz')), ab, pstr(r.choice('ABCXYZ'))))
+    e.w('for %s := %s to %s do' % (col, lits[0], lits[-1]))
+    e.w('  %s[%s] := ord(%s) * %d + %s mod 10;' % (ae, col, col, r.randint(2, 30), s))
+    e.w('for %s := 1 to 3 do' % i)
+    e.w('  for %s := 1 to 4 do' % j)
+    e.w('    %s[%s][%s] := %s * %s - %s;' % (aa, i, j, i, j, r.randint(0, 9)))
+    e.w('%s[2, 3] := %s[1][4] + %s[3, 1];' % (aa, aa, aa))
+    e.w('%s[1] := %s[3];' % (aa, aa))
+    e.w("for %s := 'e' downto 'a' do" % c)
+    e.w("  %s[%s] := ord(%s) - ord('a') + %s;" % (ac, c, c, r.randint(0, 9)))
+    e.w("%s['c'] := %s['a'] + %s['e'] * 2;" % (ac, ac, ac))
+    # reads with computed indexes
+    t, _, _ = p.iexpr([sv], 2)
+    e.w('%s := %s;' % (k, coerce(t, -LIM, LIM, lo1, hi1) if True else t))
+    e.w('%s := %s[%s];' % (j, a1, k))
+    e.w('%s := %s[%s, chr(ord(%s) + %d)];' % (s, a2, p.ito([sv], 1, 3), "'a'", r.randint(0, 2)))
+    e.w("%s := %s[%s, %s > 0, %s] + %s[%s];" % (i, a3, p.ito([sv], 0, 2), s, p.ito([sv], 1, 2), ac,
+                                                  "chr(ord('a') + %s)" % p.ito([sv], 0, 4)))
+    p.show(e, 'A', [('i', k), ('i', j), ('i', s), ('i', i), ('c', '%s[%s]' % (ab, r.choice(['true', 'false']))),
+                    ('c', '%s[%s > %s]' % (ab, j, i))])
+    e.w('%s := 0;' % s)
+    e.w('for %s := %d to %d do %s := (%s * 3 + %s[%s]) mod 1000;' % (i, lo1, hi1, s, s, a1, i))
+    e.w('for %s := 1 to 3 do' % i)
+    e.w("  for %s := 'a' to 'c' do %s := (%s + %s[%s, %s]) mod 1000;" % (c, s, s, a2, i, c))
+    e.w('for %s := 0 to 2 do for %s := 1 to 2 do' % (i, j))
+    e.w('  %s := (%s + %s[%s, odd(%s), %s]) mod 1000;' % (s, s, a3, i, i + ' + ' + j, j))
+    e.w('for %s := %s downto %s do %s := (%s * 2 + %s[%s]) mod 1000;' % (col, lits[-1], lits[0], s, s, ae, col))
+    e.w('for %s := 1 to 3 do for %s := 1 to 4 do %s := (%s + %s[%s, %s] * %s) mod 1000;' % (i, j, s, s, aa, i, j, j))
+    e.w("for %s := 'a' to 'e' do %s := (%s + %s[%s]) mod 1000;" % (c, s, s, ac, c))
+    p.show(e, 'AS', [('i', s), ('i', '%s[%s]' % (ae, lits[1])), ('i', '%s[2][3]' % aa)])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_sets(p):
+    """Sets of char and of an enumeration with every set operator."""
+    r = p.r
+    en = p.nm('day')
+    lits = ['%s%s' % (en, c) for c in 'mtwhfsu']
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    cs, es = p.nm('cset'), p.nm('dset')
+    p.types.append('%s = set of char;' % cs)
+    p.types.append('%s = set of %s;' % (es, en))
+    name = p.nm('sets')
+    pr = p.nm('pset')
+    s1, s2, s3, d1, d2, c, d, n, b = (p.nm(x) for x in ('s', 's', 's', 'd', 'd', 'c', 'dy', 'n', 'b'))
+    e = E()
+    e.w('procedure %s(s: %s);' % (pr, cs))
+    e.w('var c: char; n: integer;')
+    e.begin()
+    e.w("n := 0; write('{');")
+    e.w('for c := %s to %s do' % (pstr(' '), pstr('~')))
+    e.w('  if c in s then begin write(c); n := n + ord(c) end;')
+    e.w("writeln('}'); ck(n);")
+    e.end()
+    e.w('procedure %s(pc: char; pn: integer);' % name)
+    e.w('var %s, %s, %s: %s;' % (s1, s2, s3, cs))
+    e.w('  %s, %s: %s;' % (d1, d2, es))
+    e.w('  %s: char; %s: %s; %s: integer; %s: boolean;' % (c, d, en, n, b))
+    e.begin()
+
+    def cset_ctor():
+        parts = p.set_elems(ord('a'), ord('z'), lambda i: pstr(chr(i)), 3)
+        if r.random() < 0.4:
+            parts.append('pc')
+        if r.random() < 0.3:
+            parts.append("chr(ord('a') + abs(pn) mod 26)")
+        r.shuffle(parts)
+        return '[%s]' % ', '.join(parts)
+
+    def dset_ctor():
+        if r.random() < 0.15:
+            return '[]'
+        return '[%s]' % ', '.join(p.set_elems(0, 6, lambda i: lits[i], 3))
+
+    e.w('%s := %s;' % (s1, cset_ctor()))
+    e.w('%s := %s;' % (s2, cset_ctor()))
+    e.w('%s := %s + %s;' % (s3, s1, s2))
+    e.w('%s(%s); %s(%s); %s(%s);' % (pr, s1, pr, s2, pr, s3))
+    e.w('%s := %s * %s;' % (s3, s1, s2))
+    e.w('%s(%s);' % (pr, s3))
+    e.w('%s := %s - %s + %s;' % (s3, s1, s2, cset_ctor()))
+    e.w('%s(%s);' % (pr, s3))
+    e.w('%s := (%s - [%s]) * (%s + %s);' % (s3, s3, pstr(r.choice('abcde')), s2, cset_ctor()))
+    e.w('%s(%s);' % (pr, s3))
+    e.w("%s := [];" % s2)
+    e.w("for %s := 'a' to 'z' do" % c)
+    e.w('  if (ord(%s) mod %d = 0) or (%s in %s) then %s := %s + [%s];' % (c, r.randint(2, 5), c, s1, s2, s2, c))
+    e.w('%s(%s);' % (pr, s2))
+    for _ in range(3):
+        x, y = r.sample([s1, s2, s3, cset_ctor(), '[]'], 2)
+        p.show(e, 'SC', [('b', '%s %s %s' % (x, op, y)) for op in r.sample(['=', '<>', '<=', '>='], 2)] +
+               [('b', '%s in %s' % (pstr(r.choice('abcmxz')), x))])
+    e.w('%s := %s;' % (d1, dset_ctor()))
+    e.w('%s := %s;' % (d2, dset_ctor()))
+    e.w('%s := 0;' % n)
+    e.w('for %s := %s to %s do' % (d, lits[0], lits[-1]))
+    e.w('  if %s in %s + %s then %s := %s * 2 + ord(%s) else %s := %s + 1;' % (d, d1, d2, n, n, d, n, n))
+    e.w('ck(%s);' % n)
+    e.w('%s := %s * %s + [%s];' % (d1, d1, d2, r.choice(lits)))
+    e.w('%s := %s - %s;' % (d2, d2, dset_ctor()))
+    p.show(e, 'SD', [('i', n), ('b', '%s <= %s' % (d1, d2)), ('b', '%s >= %s' % (d2, d1)),
+                     ('b', '%s = %s' % (d1, d2)), ('b', '%s <> []' % d1),
+                     ('b', '%s in %s' % (r.choice(lits), d2))])
+    e.w('%s := 0;' % n)
+    e.w('for %s := %s downto %s do' % (d, lits[-1], lits[0]))
+    e.w('  if not (%s in %s) then %s := %s + ord(%s) * 3;' % (d, d2, n, n, d))
+    e.w('%s := pc in [%s..%s, %s];' % (b, pstr('a'), pstr('m'), pstr('z')))
+    p.show(e, 'SE', [('i', n), ('b', b)])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%s, %d);' % (name, pstr(r.choice('abcdefmxz')), r.randint(-999, 999)))
+
+
+class StrSim:
+    """Just enough of a string model to keep indexes valid."""
+
+    def __init__(self):
+        self.val = {}
+        self.cap = {}
+
+
+def sec_strings(p):
+    """string[n] and every string built-in; values tracked to keep s[i] valid."""
+    r = p.r
+    caps = sorted(r.sample([5, 8, 10, 12, 16, 20, 30, 40], 4))
+    tn = {c: p.nm('str') for c in caps}
+    for c in caps:
+        p.types.append('%s = string[%d];' % (tn[c], c))
+    name = p.nm('strs')
+    vars_ = [(p.nm('s'), r.choice(caps)) for _ in range(5)]
+    big = (p.nm('u'), 60)
+    vars_.append(big)
+    cap = dict(vars_)
+    val = {}
+    c, k, code, n = p.nm('c'), p.nm('k'), p.nm('code'), p.nm('n')
+    rv = p.nm('rv')
+    e = E()
+    e.w('procedure %s(pw: %s; pn: integer);' % (name, tn[caps[-1]]))
+    for v, cp in vars_[:-1]:
+        e.w('var %s: %s;' % (v, tn[cp]) if v == vars_[0][0] else '  %s: %s;' % (v, tn[cp]))
+    e.w('  %s: string[60];' % big[0])
+    e.w('  %s: char; %s, %s, %s: integer; %s: real;' % (c, k, code, n, rv))
+    e.begin()
+    names = [v for v, _ in vars_]
+    for v in names:
+        s = r.choice(WORDS)
+        if r.random() < 0.3:
+            s += r.choice(WORDS)
+        e.w('%s := %s;' % (v, pstr(s)))
+        val[v] = s[:cap[v]]
+    pw_known = None  # parameter value unknown statically
+    e.w('%s := copy(pw, 1, %d) + %s;' % (names[0], r.randint(1, 4), pstr('#')))
+    val[names[0]] = None
+
+    def known():
+        return [v for v in names if val.get(v) is not None]
+
+    def expr_str():
+        """A string expression and its value (None if unknown)."""
+        kk = r.random()
+        kv = known()
+        if kk < 0.3 and kv:
+            v = r.choice(kv)
+            return v, val[v]
+        if kk < 0.45:
+            w = r.choice(WORDS)
+            return pstr(w), w
+        if kk < 0.6 and kv:
+            v = r.choice(kv)
+            a, b = r.randint(1, 6), r.randint(0, 8)
+            return 'copy(%s, %d, %d)' % (v, a, b), val[v][a - 1:a - 1 + b]
+        if kk < 0.75 and kv:
+            v = r.choice(kv)
+            ch = r.choice('xyz-')
+            return '%s + %s' % (pstr(ch), v), ch + val[v]
+        if kk < 0.85:
+            ch = r.choice('pqr')
+            return 'chr(ord(%s) + %d)' % (pstr(ch), 1), chr(ord(ch) + 1)
+        return 'pw', None
+
+    def assign(v, t, s):
+        e.w('%s := %s;' % (v, t))
+        val[v] = None if s is None else s[:cap[v]]
+
+    for _ in range(r.randint(12, 18)):
+        kk = r.random()
+        v = r.choice(names)
+        kv = known()
+        if kk < 0.15:
+            parts = [expr_str() for _ in range(r.randint(2, 5))]
+            s = None if any(x[1] is None for x in parts) else ''.join(x[1] for x in parts)
+            if s is not None and len(s) > 250:
+                continue
+            assign(v, 'concat(%s)' % ', '.join(x[0] for x in parts), s)
+        elif kk < 0.25:
+            a, b = expr_str(), expr_str()
+            s = None if a[1] is None or b[1] is None else a[1] + b[1]
+            assign(v, '%s + %s' % (a[0], b[0]), s)
+        elif kk < 0.35:
+            a = expr_str()
+            pos = r.randint(1, 8)
+            e.w('insert(%s, %s, %d);' % (a[0], v, pos))
+            if val[v] is None or a[1] is None:
+                val[v] = None
+            else:
+                old = val[v]
+                if pos > len(old):
+                    pos = len(old) + 1
+                val[v] = (old[:pos - 1] + a[1] + old[pos - 1:])[:cap[v]]
+        elif kk < 0.45:
+            a, b = r.randint(1, 7), r.randint(0, 6)
+            e.w('delete(%s, %d, %d);' % (v, a, b))
+            if val[v] is not None:
+                old = val[v]
+                if a <= len(old):
+                    val[v] = old[:a - 1] + old[a - 1 + b:]
+        elif kk < 0.55 and kv:
+            w = r.choice(kv)
+            s = val[w]
+            if s:
+                i = r.randint(1, len(s))
+                j = r.randint(i, min(len(s), i + 2))
+                sub = s[i - 1:j]
+            else:
+                sub = r.choice(['a', 'lo', 'zz'])
+            if r.random() < 0.3:
+                sub = r.choice(['q', 'ta', 'l'])
+            p.show(e, 'P', [('i', 'pos(%s, %s)' % (pstr(sub), w)), ('i', 'length(%s)' % w),
+                            ('i', 'ord(%s[0])' % w)])
+        elif kk < 0.62 and kv:
+            w = r.choice(kv)
+            s = val[w]
+            if s:
+                i = r.randint(1, len(s))
+                e.w('%s := upcase(%s[%d]);' % (c, w, i))
+                ch = r.choice('abcXYZ')
+                e.w('%s[%d] := %s;' % (w, i, pstr(ch)))
+                val[w] = s[:i - 1] + ch + s[i:]
+                p.show(e, 'X', [('c', c), ('s', w), ('i', 'ord(%s)' % c)])
+        elif kk < 0.7:
+            cases = [('%d' % r.randint(-999, 999), 0), ('-%d' % r.randint(0, 99), 0),
+                     ('%d%s%d' % (r.randint(1, 99), r.choice('x.-'), r.randint(0, 9)), 1),
+                     (r.choice(['abc', 'z1', '+']), 1)]
+            s, bad = r.choice(cases)
+            e.w('val(%s, %s, %s);' % (pstr(s), k, code))
+            e.w('if %s = 0 then %s := %s mod 1000 else %s := -1;' % (code, n, k, n))
+            p.show(e, 'VAL', [('i', code), ('i', n)])
+        elif kk < 0.78:
+            x = V(k, *WORK)
+            e.w('%s := %s;' % (k, p.iw([V('pn', *WORK)], 2)))
+            if r.random() < 0.5:
+                e.w('str(%s:%d, %s);' % (k, r.randint(0, 8), v))
+            else:
+                e.w('str(%s, %s);' % (k, v))
+            val[v] = None
+            p.show(e, 'STR', [('s', v), ('i', 'length(%s)' % v)])
+        elif kk < 0.84:
+            e.w('%s := %s * %s;' % (rv, p.iw([V('pn', *WORK)], 1), r.choice(['0.25', '1.5', '0.125', '2.0'])))
+            # the target is long enough for any result: the reference
+            # compiler does not truncate str of a real to a short string
+            e.w('str(%s:%d:%d, %s);' % (rv, r.randint(1, 12), 3, big[0]))
+            val[big[0]] = None
+            e.w("val(%s, %s, %s);" % (pstr(r.choice(['3.25', '-0.5', '12.125', '1.5e2', '7'])), rv, code))
+            e.w("if %s = 0 then writeln(%s, ' ', %s:0:3);" % (code, big[0], rv))
+        elif kk < 0.92:
+            a, b = r.sample(names, 2)
+            p.show(e, 'CMP', [('b', '%s < %s' % (a, b)), ('b', '%s = %s' % (a, b)),
+                              ('b', '%s >= %s' % (a, pstr(r.choice(WORDS))))])
+        else:
+            # loop over all characters
+            w = r.choice(names)
+            e.w('%s := 0;' % n)
+            e.w('for %s := 1 to length(%s) do' % (k, w))
+            e.w('  %s := (%s * 3 + ord(%s[%s])) mod 1000;' % (n, n, w, k))
+            e.w('%s := %s;' % (big[0], w))
+            e.w('for %s := length(%s) downto 1 do' % (k, w))
+            e.w('  if %s[%s] in [%s..%s] then %s[%s] := upcase(%s[%s]);' % (w, k, pstr('a'), pstr('m'), big[0], k, w, k))
+            val[big[0]] = None
+            p.show(e, 'LP', [('i', n), ('s', big[0])])
+    p.show(e, 'SS', [('s', v) for v in names] + [('i', 'length(%s)' % v) for v in names])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%s, %d);' % (name, pstr(r.choice(WORDS) + r.choice(WORDS)), r.randint(-999, 999)))
+
+
+def sec_enums(p):
+    """Enumerations, char and integer subranges as variable and parameter types."""
+    r = p.r
+    en = p.nm('fruit')
+    n = r.randint(3, 6)
+    lits = ['%s%d' % (en, i) for i in range(n)]
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    lo = r.randint(-5, 5)
+    hi = lo + r.randint(3, 20)
+    isub, csub, esub = p.nm('isub'), p.nm('csub'), p.nm('esub')
+    cl = r.randint(ord('a'), ord('p'))
+    ch = cl + r.randint(2, 9)
+    p.types.append('%s = %d..%d;' % (isub, lo, hi))
+    p.types.append('%s = %s..%s;' % (csub, pstr(chr(cl)), pstr(chr(ch))))
+    p.types.append('%s = %s..%s;' % (esub, lits[1], lits[-1]))
+    f1, f2, name = p.nm('nxt'), p.nm('mix'), p.nm('enm')
+    e = E()
+    e.w('function %s(x: %s): %s;' % (f1, isub, isub))
+    e.begin()
+    e.w('if x < %d then %s := succ(x) else %s := %d;' % (hi, f1, f1, lo))
+    e.end()
+    e.w('function %s(c: %s; f: %s): %s;' % (f2, csub, en, csub))
+    e.begin()
+    e.w('if (ord(c) + ord(f)) mod 2 = 0 then')
+    e.w('  %s := %s' % (f2, pstr(chr(cl))))
+    e.w('else if c > %s then %s := pred(c) else %s := c;' % (pstr(chr(cl)), f2, f2))
+    e.end()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var i: %s; c: %s; f, g: %s; h: %s; k, t: integer;' % (isub, csub, en, esub))
+    e.begin()
+    pv = V('p', *WORK)
+    e.w('i := %s;' % p.ito([pv], lo, hi))
+    e.w('c := chr(%d + %s);' % (cl, p.ito([pv], 0, ch - cl)))
+    e.w('f := %s;' % r.choice(lits))
+    e.w('h := %s;' % r.choice(lits[1:]))
+    e.w('t := 0;')
+    e.w('for k := 1 to %d do' % r.randint(3, 12))
+    e.begin()
+    e.w('i := %s(i);' % f1)
+    e.w('c := %s(c, f);' % f2)
+    e.w('if f < %s then f := succ(f) else f := %s;' % (lits[-1], lits[0]))
+    e.w('if h > %s then h := pred(h) else h := %s;' % (lits[1], lits[-1]))
+    e.w('t := (t * 7 + i * 3 + ord(c) + ord(f) * 11 + ord(h)) mod 1000;')
+    e.end()
+    p.show(e, 'EN', [('i', 'i'), ('c', 'c'), ('i', 'ord(f)'), ('i', 'ord(h)'), ('i', 't')])
+    e.w('g := %s;' % lits[0])
+    e.w('for f := %s downto %s do' % (lits[-1], lits[0]))
+    e.w('  if odd(ord(f)) then g := f;')
+    e.w('for c := %s to %s do' % (pstr(chr(cl)), pstr(chr(ch))))
+    e.w('  t := (t + ord(c) - %d) mod 1000;' % cl)
+    p.show(e, 'EF', [('i', 'ord(g)'), ('i', 't'), ('b', 'g = %s' % lits[0]),
+                     ('b', '%s < %s' % (lits[0], lits[1])), ('i', 'ord(succ(%s))' % lits[0]),
+                     ('i', 'ord(pred(%s))' % lits[-1])])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_tconsts(p):
+    """Typed constants of every kind, some changed (they are initialised variables)."""
+    r = p.r
+    rt, at, ar, st, et, s10 = (p.nm(x) for x in ('tcr', 'tca', 'tcar', 'tcst', 'tce', 'tcs'))
+    p.types.append('%s = (%s);' % (et, ', '.join('%s%s' % (et, c) for c in 'xyz')))
+    p.types.append('%s = record a, b: integer; ch: char; nm: string[6] end;' % rt)
+    p.types.append('%s = array[1..4] of integer;' % at)
+    p.types.append('%s = array[1..2] of %s;' % (ar, rt))
+    p.types.append('%s = set of char;' % st)
+    p.types.append('%s = string[10];' % s10)
+    ci, cr, cc, cs, cb, cset, ca, cm, crec, carr, ce = (p.nm(x) for x in (
+        'ci', 'cr', 'cc', 'cs', 'cb', 'cset', 'ca', 'cm', 'crec', 'carr', 'ce'))
+
+    def rec():
+        return '(a: %d; b: %d; ch: %s; nm: %s)' % (r.randint(-99, 99), r.randint(0, 99),
+                                                 pstr(r.choice('abcXYZ')), pstr(r.choice(WORDS)[:6]))
+
+    p.tconsts += [
+        '%s: integer = %d;' % (ci, r.randint(-500, 500)),
+        '%s: real = %s;' % (cr, rlit(r.randint(-40, 40) / 4)),
+        '%s: char = %s;' % (cc, pstr(r.choice('aqzAQZ'))),
+        '%s: %s = %s;' % (cs, s10, pstr(r.choice(WORDS)[:10])),
+        '%s: boolean = %s;' % (cb, r.choice(['true', 'false'])),
+        "%s: %s = ['a'..%s, %s];" % (cset, st, pstr(r.choice('cdef')), pstr(r.choice('xyz'))),
+        '%s: %s = (%s);' % (ca, at, ', '.join(str(r.randint(-99, 99)) for _ in range(4))),
+        '%s: array[1..2, 1..3] of char = ((%s), (%s));' % (
+            cm, ', '.join(pstr(r.choice('abc')) for _ in range(3)), ', '.join(pstr(r.choice('xyz')) for _ in range(3))),
+        '%s: %s = %s;' % (crec, rt, rec()),
+        '%s: %s = (%s, %s);' % (carr, ar, rec(), rec()),
+        '%s: %s = %sy;' % (ce, et, et),
+    ]
+    name = p.nm('tcon')
+    e = E()
+    e.w('procedure %s(d: integer);' % name)
+    e.w('var i, t: integer; c: char;')
+    e.begin()
+    p.show(e, 'TC', [('i', ci), ('c', cc), ('s', cs), ('b', cb), ('i', 'ord(%s)' % ce)])
+    e.w('writeln(%s:8:2);' % cr)
+    e.w('t := 0;')
+    e.w('for i := 1 to 4 do t := t * 3 + %s[i];' % ca)
+    e.w("for c := 'a' to 'z' do if c in %s then t := t + ord(c);" % cset)
+    e.w('for i := 1 to 3 do t := t + ord(%s[1, i]) - ord(%s[2, i]);' % (cm, cm))
+    p.show(e, 'TA', [('i', 't'), ('i', '%s.a + %s.b' % (crec, crec)), ('c', '%s.ch' % crec),
+                     ('s', '%s.nm' % crec), ('i', '%s[2].a' % carr), ('s', '%s[1].nm' % carr)])
+    e.w('%s := (%s + d) mod 1000;' % (ci, ci))
+    e.w('%s := %s + 1.5;' % (cr, cr))
+    e.w('%s := succ(%s);' % (cc, cc))
+    e.w('%s := copy(%s + %s, 2, 9);' % (cs, cs, pstr('+')))
+    e.w('%s := not %s;' % (cb, cb))
+    e.w('%s := %s + [%s] - [%s];' % (cset, cset, pstr(r.choice('mno')), pstr('a')))
+    e.w('%s[%d] := %s[1] - d mod 10;' % (ca, r.randint(1, 4), ca))
+    e.w('%s[2, 2] := %s;' % (cm, pstr(r.choice('pq'))))
+    e.w('%s.a := %s.a + %s[1].b;' % (crec, crec, carr))
+    e.w('%s[2] := %s;' % (carr, crec))
+    e.w('if %s < %sz then %s := succ(%s) else %s := %sx;' % (ce, et, ce, ce, ce, et))
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(2, 3)):
+        p.main.w('%s(%d);' % (name, r.randint(-99, 99)))
+
+
+def sec_case(p):
+    """CASE on integer, char and enumeration selectors."""
+    r = p.r
+    en = p.nm('suit')
+    lits = ['%s%s' % (en, c) for c in 'cdhsx'[:r.randint(3, 5)]]
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    name = p.nm('cases')
+    e = E()
+    e.w('procedure %s(n: integer);' % name)
+    e.w('var i, t: integer; c: char; s: %s;' % en)
+    e.begin()
+    e.w('t := 0;')
+    a, b = r.randint(-6, 0), r.randint(6, 14)
+    e.w('for i := %d to %d do' % (a, b))
+    e.begin()
+    # integer selector: disjoint labels with ranges, lists, else
+    vals = list(range(a - 2, b + 3))
+    r.shuffle(vals)
+    used = set()
+    arms = []
+    for _ in range(r.randint(2, 5)):
+        x = r.randint(a - 2, b)
+        if r.random() < 0.5:
+            y = x + r.randint(1, 3)
+            rng = set(range(x, y + 1))
+            if rng & used:
+                continue
+            used |= rng
+            arms.append('%d..%d' % (x, y))
+        else:
+            xs = sorted(set(r.sample(vals, 2)) - used)
+            if not xs:
+                continue
+            used |= set(xs)
+            arms.append(', '.join(str(v) for v in xs))
+    sel = r.choice(['i', '(i + n) mod 7', 'abs(i) mod 5 + n mod 3', '-i'])
+    e.w('case %s of' % sel)
+    for k, arm in enumerate(arms):
+        e.w('  %s: t := (t * 3 + %d) mod 1000;' % (arm, k + 1))
+    if r.random() < 0.8:
+        e.w('else')
+        e.w('  t := (t + i) mod 1000;')
+    e.w('end;')
+    e.end()
+    p.show(e, 'CI', [('i', 't')])
+    e.w("c := chr(ord('a') + abs(n) mod 26);")
+    e.w('for i := 1 to %d do' % r.randint(3, 9))
+    e.begin()
+    e.w('case c of')
+    e.w("  'a'..'e': begin t := t + 1; c := chr(ord(c) + 3) end;")
+    e.w("  'f', 'h', 'j': c := succ(c);")
+    e.w("  'k'..'p', 'z': begin t := t * 2 mod 1000; c := 'b' end;")
+    e.w("  'g', 'i': t := t - 7;")
+    e.w('else')
+    e.w("  c := pred(c);")
+    e.w('end;')
+    e.end()
+    p.show(e, 'CC', [('i', 't'), ('c', 'c')])
+    e.w('for s := %s to %s do' % (lits[0], lits[-1]))
+    e.w('  case s of')
+    e.w('    %s: t := t + 10;' % lits[0])
+    e.w('    %s: t := t - 3;' % ', '.join(lits[1:-1]))
+    e.w('  else t := t * 2 mod 1000')
+    e.w('  end;')
+    p.show(e, 'CE', [('i', 't')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-99, 99)))
+
+
+def sec_funcs(p):
+    """Functions of every result type; value and VAR parameters of
+    arrays, records and strings."""
+    r = p.r
+    at, rt, st, et = p.nm('vec'), p.nm('prec'), p.nm('sname'), p.nm('lvl')
+    n = r.randint(3, 7)
+    p.types.append('%s = array[1..%d] of integer;' % (at, n))
+    p.types.append('%s = record n: integer; s: string[12]; v: %s end;' % (rt, at))
+    p.types.append('%s = string[24];' % st)
+    p.types.append('%s = (%slow, %smid, %shigh);' % (et, et, et, et))
+    fs, fd, fn, fa, fc, fb, fe, fr, fv = (p.nm(x) for x in (
+        'fsum', 'dbl', 'fname', 'favg', 'fchr', 'fbig', 'flvl', 'frec', 'fstr'))
+    e = E()
+    e.w('function %s(a: %s): integer;' % (fs, at))
+    e.w('var i, t: integer;')
+    e.begin()
+    e.w('t := 0;')
+    e.w('for i := 1 to %d do t := (t + a[i]) mod 1000;' % n)
+    e.w('a[1] := 0;')
+    e.w('%s := t;' % fs)
+    e.end()
+    e.w('procedure %s(var a: %s; k: integer);' % (fd, at))
+    e.w('var i: integer;')
+    e.begin()
+    e.w('for i := 1 to %d do a[i] := (a[i] * 2 + k) mod 1000;' % n)
+    e.w('k := 0;')
+    e.end()
+    e.w('function %s(k: integer): %s;' % (fn, st))
+    e.w('var s: %s;' % st)
+    e.begin()
+    e.w('str(k, s);')
+    e.w('%s := %s + s + %s;' % (fn, pstr(r.choice(WORDS) + '-'), pstr('.')))
+    e.end()
+    e.w('function %s(var a: %s): real;' % (fa, at))
+    e.begin()
+    e.w('%s := %s(a) / %d;' % (fa, fs, r.choice([2, 4, 8])))
+    e.end()
+    e.w('function %s(k: integer): char;' % fc)
+    e.begin()
+    e.w("%s := chr(ord('A') + abs(k) mod 26);" % fc)
+    e.end()
+    e.w('function %s(k: integer): boolean;' % fb)
+    e.begin()
+    e.w('%s := (k > %d) or odd(k);' % (fb, r.randint(-100, 100)))
+    e.end()
+    e.w('function %s(k: integer): %s;' % (fe, et))
+    e.begin()
+    e.w('if k < %d then %s := %slow else if k < %d then %s := %smid else %s := %shigh;' % (
+        r.randint(-200, 0), fe, et, r.randint(1, 200), fe, et, fe, et))
+    e.end()
+    e.w('procedure %s(var x: %s; y: %s; s: %s);' % (fr, rt, rt, st))
+    e.begin()
+    e.w('x.n := (x.n + y.n) mod 1000;')
+    e.w('x.s := copy(s, 1, 5) + y.s;')
+    e.w('x.v[1] := y.v[%d];' % n)
+    e.w('y.n := 0; y.s := %s;' % pstr('gone'))
+    e.w('s := %s;' % pstr('lost'))
+    e.end()
+    e.w('function %s(s: %s; var t: %s): integer;' % (fv, st, st))
+    e.begin()
+    e.w('s := s + %s;' % pstr('!'))
+    e.w('t := t + s;')
+    e.w('%s := length(s) * 10 + length(t);' % fv)
+    e.end()
+    name = p.nm('funcs')
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var a, b: %s; x, y: %s; s, t: %s; i, k: integer; z: real; c: char; q: boolean; l: %s;' % (at, rt, st, et))
+    e.begin()
+    pv = V('p', *WORK)
+    e.w('for i := 1 to %d do' % n)
+    e.w('  a[i] := %s;' % p.iw([pv, V('i', 1, n)], 2))
+    e.w('b := a;')
+    e.w('k := %s(a);' % fs)
+    e.w('%s(b, %s);' % (fd, p.iw([pv], 1)))
+    p.show(e, 'FA', [('i', 'k'), ('i', 'a[1]'), ('i', 'b[1]'), ('i', '%s(b)' % fs), ('i', 'b[%d]' % n)])
+    e.w('z := %s(b);' % fa)
+    e.w('writeln(z:10:3);')
+    e.w('s := %s(p);' % fn)
+    e.w('c := %s(p + %d);' % (fc, r.randint(0, 50)))
+    e.w('q := %s(p);' % fb)
+    e.w('l := %s(p);' % fe)
+    p.show(e, 'FB', [('s', 's'), ('c', 'c'), ('b', 'q'), ('i', 'ord(l)'), ('s', '%s(k)' % fn),
+                     ('b', '%s(p) = %s(p - %d)' % (fe, fe, r.randint(1, 300)))])
+    e.w('x.n := p mod 100; x.s := %s; x.v := a;' % pstr(r.choice(WORDS)))
+    e.w('y := x; y.n := %d; y.s := %s; y.v := b;' % (r.randint(0, 99), pstr(r.choice(WORDS))))
+    e.w('t := %s;' % pstr(r.choice(WORDS)))
+    e.w('%s(x, y, t);' % fr)
+    p.show(e, 'FR', [('i', 'x.n'), ('s', 'x.s'), ('i', 'x.v[1]'), ('i', 'y.n'), ('s', 'y.s'), ('s', 't')])
+    e.w('t := %s;' % pstr(r.choice(WORDS)))
+    e.w('k := %s(s, t);' % fv)
+    p.show(e, 'FS', [('i', 'k'), ('s', 's'), ('s', 't')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_pointers(p):
+    """Linked list and binary tree with new/dispose."""
+    r = p.r
+    pn, nt, pt, tt = p.nm('pnode'), p.nm('node'), p.nm('ptree'), p.nm('tree')
+    p.types.append('%s = ^%s;' % (pn, nt))
+    p.types.append('%s = record val: integer; next: %s end;' % (nt, pn))
+    p.types.append('%s = ^%s;' % (pt, tt))
+    p.types.append('%s = record key, cnt: integer; left, right: %s end;' % (tt, pt))
+    ins, walk, height, free, name = (p.nm(x) for x in ('tins', 'twalk', 'theight', 'tfree', 'ptrs'))
+    e = E()
+    e.w('procedure %s(var t: %s; k: integer);' % (ins, pt))
+    e.begin()
+    e.w('if t = nil then')
+    e.begin()
+    e.w('new(t); t^.key := k; t^.cnt := 1; t^.left := nil; t^.right := nil;')
+    e.end('')
+    e.w('else if k < t^.key then %s(t^.left, k)' % ins)
+    e.w('else if k > t^.key then %s(t^.right, k)' % ins)
+    e.w('else t^.cnt := t^.cnt + 1;')
+    e.end()
+    e.w('procedure %s(t: %s; var acc: integer);' % (walk, pt))
+    e.begin()
+    e.w('if t <> nil then')
+    e.begin()
+    e.w('%s(t^.left, acc);' % walk)
+    e.w("write(' ', t^.key);")
+    e.w('acc := (acc * 3 + t^.key * t^.cnt) mod 1000;')
+    e.w('%s(t^.right, acc);' % walk)
+    e.end()
+    e.end()
+    e.w('function %s(t: %s): integer;' % (height, pt))
+    e.w('var a, b: integer;')
+    e.begin()
+    e.w('if t = nil then %s := 0' % height)
+    e.w('else')
+    e.begin()
+    e.w('a := %s(t^.left); b := %s(t^.right);' % (height, height))
+    e.w('if a > b then %s := a + 1 else %s := b + 1;' % (height, height))
+    e.end()
+    e.end()
+    e.w('procedure %s(var t: %s);' % (free, pt))
+    e.begin()
+    e.w('if t <> nil then')
+    e.begin()
+    e.w('%s(t^.left); %s(t^.right); dispose(t); t := nil;' % (free, free))
+    e.end()
+    e.end()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var head, q, prev, nx: %s; root: %s; i, k, acc: integer;' % (pn, pt))
+    e.begin()
+    cnt = r.randint(4, 15)
+    e.w('head := nil; k := p;')
+    e.w('for i := 1 to %d do' % cnt)
+    e.begin()
+    e.w('new(q); k := (k * %d + %d) mod 100; q^.val := k; q^.next := head; head := q;' % (
+        r.randint(3, 31), r.randint(1, 50)))
+    e.end()
+    e.w('acc := 0; q := head;')
+    e.w('while q <> nil do')
+    e.begin()
+    e.w("write(' ', q^.val); acc := (acc * 7 + q^.val) mod 1000; q := q^.next;")
+    e.end()
+    e.w('writeln; ck(acc);')
+    e.w('prev := nil; q := head;')
+    e.w('while q <> nil do')
+    e.begin()
+    e.w('nx := q^.next; q^.next := prev; prev := q; q := nx;')
+    e.end()
+    e.w('head := prev;')
+    e.w('{ drop the nodes holding odd values }')
+    e.w('while (head <> nil) and odd(head^.val) do')
+    e.w('  begin q := head; head := head^.next; dispose(q) end;')
+    e.w('if head <> nil then')
+    e.begin()
+    e.w('prev := head;')
+    e.w('while prev^.next <> nil do')
+    e.w('  if odd(prev^.next^.val) then')
+    e.w('    begin q := prev^.next; prev^.next := q^.next; dispose(q) end')
+    e.w('  else prev := prev^.next;')
+    e.end()
+    e.w('acc := 0; q := head;')
+    e.w('while q <> nil do')
+    e.w("  begin write(' ', q^.val); acc := acc + 1; q := q^.next end;")
+    e.w('writeln(%s, acc:3, head = nil:6);' % pstr(' n='))
+    e.w('while head <> nil do begin q := head; head := head^.next; dispose(q) end;')
+    e.w('root := nil; k := p;')
+    e.w('for i := 1 to %d do' % r.randint(5, 20))
+    e.begin()
+    e.w('k := (k * %d + %d) mod %d;' % (r.randint(3, 17), r.randint(1, 50), r.randint(20, 60)))
+    e.w('%s(root, k);' % ins)
+    e.end()
+    e.w('acc := 0; %s(root, acc); writeln;' % walk)
+    p.show(e, 'T', [('i', 'acc'), ('i', '%s(root)' % height), ('b', 'root^.left = nil'),
+                    ('i', 'root^.key')])
+    e.w('%s(root);' % free)
+    e.w('writeln(root = nil);')
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(0, 999)))
+
+
+class RV:
+    """A real variable: 'dy' values are exact binary fractions with m bits
+    after the point; 'ir' values are irrational (never near a tie)."""
+
+    def __init__(self, name, kind, m, mag):
+        self.name, self.kind, self.m, self.mag = name, kind, m, mag
+
+
+def sec_reals(p):
+    """Real arithmetic and the real built-ins."""
+    r = p.r
+    name = p.nm('reals')
+    rs = [p.nm('r') for _ in range(4)]
+    iv = [V(p.nm('n'), *WORK) for _ in range(2)]
+    s = p.nm('s')
+    k = p.nm('k')
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var %s: real; %s, %s: integer; %s: string[30];' % (', '.join(rs), ', '.join(v.name for v in iv), k, s))
+    e.begin()
+    pv = V('p', *WORK)
+    state = {}
+    for v in iv:
+        e.w('%s := %s;' % (v.name, p.iw([pv], 2)))
+    ints = iv + [pv]
+
+    def dyconst():
+        # positive only: 0 times a negative real is a negative zero, which
+        # the old real format does not have
+        c, m = r.choice([(0.5, 1), (0.25, 2), (1.5, 1), (0.125, 3), (2.0, 0), (3.0, 0),
+                         (0.75, 2), (1.25, 2)])
+        return rlit(c), m, abs(c)
+
+    def transc():
+        a = p.iexpr(ints, 1)[0]
+        f = r.choice(['sqrt', 'ln', 'exp', 'sin', 'cos', 'arctan'])
+        if f == 'sqrt':
+            return 'sqrt(abs(%s) mod 4 + 5)' % a, 3.0
+        if f == 'ln':
+            return 'ln(abs(%s) mod 9 + 2)' % a, 2.4
+        if f == 'exp':
+            return 'exp((abs(%s) mod 8 + 1) / 4)' % a, 7.4
+        return '%s(abs(%s) mod 9 + 1)' % (f, a), 1.6
+
+    def pick(kind=None):
+        c = [v for v in state.values() if kind is None or v.kind == kind]
+        return r.choice(c) if c else None
+
+    def setv(name, kind, m, mag):
+        state[name] = RV(name, kind, m, mag)
+
+    for step in range(r.randint(10, 16)):
+        kk = r.random()
+        tgt = r.choice(rs)
+        a = pick()
+        if kk < 0.2 or a is None:
+            c, m, mag = dyconst()
+            setv(tgt, 'dy', m, 1000 * mag)
+            e.w('%s := %s * %s;' % (tgt, p.iw(ints, 2), c))
+        elif kk < 0.3:
+            d = r.choice([2, 4, 8, 3, 7])
+            if d in (3, 7):
+                setv(tgt, 'ir', 0, 1000)    # n/3 is never a tie at 2..4 decimals
+                e.w('%s := %s / %d;' % (tgt, p.iw(ints, 2), d))
+            else:
+                setv(tgt, 'dy', {2: 1, 4: 2, 8: 3}[d], 1000)
+                e.w('%s := %s / %d;' % (tgt, p.iw(ints, 2), d))
+            if d in (3, 7):
+                state[tgt].kind = 'rat'
+        elif kk < 0.45:
+            t, mag = transc()
+            c, m, cm = dyconst()
+            setv(tgt, 'ir', 0, mag * cm + 999)
+            e.w('%s := %s * %s + %s;' % (tgt, t, c, p.iw(ints, 1)))
+        elif kk < 0.6:
+            b = pick()
+            if a.name == b.name or (a.kind != 'dy' and b.kind != 'dy') or a.mag + b.mag > 1e6:
+                continue
+            op = r.choice(['+', '-'])
+            kind = 'ir' if 'ir' in (a.kind, b.kind) else ('rat' if 'rat' in (a.kind, b.kind) else 'dy')
+            setv(tgt, kind, max(a.m, b.m), a.mag + b.mag)
+            e.w('%s := %s %s %s;' % (tgt, a.name, op, b.name))
+        elif kk < 0.7:
+            c, m, cm = dyconst()
+            if a.m + m > 3 or a.mag * cm > 1e6:
+                continue
+            setv(tgt, a.kind, a.m + m, a.mag * cm)
+            e.w('%s := %s * %s;' % (tgt, a.name, c))
+        elif kk < 0.78:
+            f = r.choice(['abs', 'int', 'frac', 'sqr'])
+            if f == 'sqr':
+                if a.kind != 'dy' or 2 * a.m > 3 or a.mag > 100:
+                    f = 'abs'
+                else:
+                    setv(tgt, 'dy', 2 * a.m, a.mag * a.mag)
+                    e.w('%s := sqr(%s);' % (tgt, a.name))
+                    continue
+            kind, m = a.kind, a.m
+            if f == 'int':
+                kind, m = 'dy', 0
+            if f == 'abs':
+                setv(tgt, kind, m, a.mag)
+                e.w('%s := abs(%s);' % (tgt, a.name))
+            else:
+                # int and frac of a negative value may give a negative zero;
+                # adding a positive constant turns that into a plain value
+                c, cm, cmag = dyconst()
+                if max(m, cm) > 3:
+                    continue
+                setv(tgt, kind, max(m, cm), a.mag + cmag)
+                e.w('%s := %s(%s) + %s;' % (tgt, f, a.name, c))
+        elif kk < 0.86:
+            v = r.choice(iv)
+            if a.mag < 30000:
+                e.w('%s := trunc(%s) mod 1000;' % (v.name, a.name))
+                e.w('ck(%s);' % v.name)
+            if a.mag < 30000 and (a.kind == 'ir' or a.m == 0):
+                e.w('%s := round(%s) mod 1000;' % (v.name, a.name))
+                e.w('ck(%s);' % v.name)
+        elif kk < 0.93:
+            # a loop that accumulates exact values
+            c, m, cm = dyconst()
+            n = r.randint(2, 9)
+            e.w('%s := %s;' % (tgt, rlit(r.randint(-8, 8) / 2)))
+            e.w('for %s := 1 to %d do %s := %s + %s * %s;' % (k, n, tgt, tgt, k, c))
+            setv(tgt, 'dy', max(1, m), 8 + n * n * cm)
+        else:
+            b = pick()
+            if b.name == a.name:
+                continue
+            p.show(e, 'RC', [('b', '%s < %s' % (a.name, b.name)), ('b', '%s >= %s' % (a.name, b.name))])
+            continue
+        # print the value just computed
+        v = state.get(tgt)
+        if v is None:
+            continue
+        k2 = r.random()
+        if k2 < 0.6:
+            d = max(v.m, r.randint(2, 4)) if v.kind != 'ir' else r.randint(2, 4)
+            e.w('writeln(%s:%d:%d);' % (v.name, r.randint(1, 14), d))
+        elif k2 < 0.75:
+            e.w('writeln(%s);' % v.name)
+        elif k2 < 0.9:
+            d = max(v.m, 3) if v.kind != 'ir' else r.randint(2, 4)
+            e.w('str(%s:%d:%d, %s);' % (v.name, r.randint(0, 12), d, s))
+            p.show(e, 'RS', [('s', s), ('i', 'length(%s)' % s)])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_builtins(p):
+    """fillchar, move, hi/lo/swap, chr/ord/succ/pred, upcase, odd, abs, sqr."""
+    r = p.r
+    name = p.nm('bltn')
+    n = r.randint(4, 10)
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var ca, cb: array[1..%d] of char; ba: array[0..%d] of byte;' % (n, n))
+    e.w('  ia: array[1..%d] of integer; bo: array[1..3] of boolean;' % n)
+    e.w('  i, k, w: integer; c: char; b: byte;')
+    e.begin()
+    e.w("fillchar(ca, sizeof(ca), %s);" % pstr(r.choice('abcdefghijklm')))
+    e.w("fillchar(cb, sizeof(cb), %d);" % r.randint(65, 90))
+    e.w('fillchar(ba, sizeof(ba), %d);' % r.randint(0, 255))
+    e.w('fillchar(ia, sizeof(ia), 0);')
+    e.w('fillchar(bo, sizeof(bo), %d);' % r.randint(0, 1))
+    e.w('for i := 1 to %d do ca[i] := chr(ord(ca[i]) + i);' % n)
+    e.w('move(ca[%d], cb[1], %d);' % (r.randint(1, 2), r.randint(0, n - 2)))
+    e.w('move(ca, ca[2], %d);' % (n - 1))
+    e.w('for i := 1 to %d do' % n)
+    e.w('  begin write(ca[i], cb[i]); ia[i] := ord(cb[i]) * i + ba[i] end;')
+    e.w('writeln;')
+    e.w('for i := 1 to %d do ck(ia[i]);' % n)
+    e.w('k := 0;')
+    e.w('for i := 1 to 3 do if bo[i] then k := k + i;')
+    e.w('ck(k);')
+    pv = V('p', *WORK)
+    e.w('k := %s;' % p.iw([pv], 2))
+    e.w('w := %s;' % p.ito([pv], 0, 127))
+    p.show(e, 'HL', [('i', 'hi(k)'), ('i', 'lo(k)'), ('i', 'swap(w)'), ('i', 'hi(w)')])
+    e.w('b := lo(k); c := chr(%d + abs(k) mod 26);' % r.choice([65, 97]))
+    p.show(e, 'CH', [('i', 'b'), ('c', 'c'), ('c', 'upcase(c)'), ('c', 'succ(c)'), ('c', 'pred(c)'),
+                     ('i', 'ord(upcase(%s))' % pstr(r.choice('a1%z'))), ('b', 'odd(k)'),
+                     ('i', 'abs(k)'), ('i', 'sqr(k mod 100)'), ('i', 'ord(chr(b))')])
+    e.w('w := (k * %d) div %d + (k mod %d) * %d;' % (r.randint(1, 9), r.choice([-7, 3, 11]),
+                                                   r.choice([-13, 9, 5]), r.randint(-3, 3)))
+    e.w('w := w xor (k shl %d) and %d or (abs(k) shr %d);' % (r.randint(0, 3), r.randint(0, 4095), r.randint(0, 4)))
+    e.w('w := w mod 1000;')
+    p.show(e, 'BW', [('i', 'w'), ('i', 'not w'), ('i', '-w div 7'), ('i', '-w mod 7')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(0, 999) * r.choice([1, -1])))
+
+
+def sec_widths(p):
+    """write and writeln with field widths of every kind."""
+    r = p.r
+    name = p.nm('wid')
+    e = E()
+    e.w('procedure %s(i: integer; s: %s; c: char; b: boolean);' % (name, p.str_any))
+    e.w('var x: real;')
+    e.begin()
+    for _ in range(r.randint(3, 6)):
+        parts = []
+        for _ in range(r.randint(2, 6)):
+            k = r.choice('iscbrl')
+            w = r.randint(0, 12)
+            if k == 'i':
+                parts.append('i:%d' % w if w else 'i')
+            elif k == 's':
+                parts.append('s:%d' % w if w else 's')
+            elif k == 'c':
+                parts.append('c:%d' % r.randint(1, 5))
+            elif k == 'b':
+                parts.append('b:%d' % r.randint(4, 8))
+            elif k == 'r':
+                parts.append('i / 4:%d:%d' % (w, r.randint(2, 3)))
+            else:
+                parts.append(pstr(r.choice(WORDS)) + (':%d' % w if w else ''))
+        fn = r.choice(['write', 'writeln'])
+        e.w('%s(%s);' % (fn, ', '.join(parts)))
+    e.w('x := (2 * i + 1) / 16;')
+    e.w('writeln(x:1:4, x:12:4, -x:9:4);')
+    e.w('writeln;')
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 3)):
+        p.main.w('%s(%d, %s, %s, %s);' % (name, r.randint(-9999, 9999), pstr(r.choice(WORDS)),
+                                          pstr(r.choice('aZ#*')), r.choice(['true', 'false'])))
+
+
+def sec_files(p):
+    """Text files written, read back and erased."""
+    r = p.r
+    p.files += 1
+    fname = 'dt%03d%c.txt' % (p.seed % 1000, 'abcdefgh'[p.files - 1])
+    name = p.nm('tfile')
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var f: text; line: string[40]; i, k, n, t: integer; c: char;')
+    e.begin()
+    n = r.randint(3, 8)
+    e.w('assign(f, %s);' % pstr(fname))
+    e.w('rewrite(f);')
+    e.w('for i := 1 to %d do' % n)
+    e.w("  writeln(f, (i * %d + p) mod 1000, ' ', %s, i:%d);" % (r.randint(1, 99), pstr(r.choice(WORDS)), r.randint(1, 4)))
+    e.w("write(f, %s:6, 'x');" % pstr(r.choice(WORDS)))
+    e.w('writeln(f);')
+    e.w('writeln(f, p:7, %s);' % r.choice(['true', 'false']))
+    e.w('close(f);')
+    e.w('reset(f);')
+    e.w('t := 0;')
+    e.w('while not eof(f) do')
+    e.begin()
+    e.w('readln(f, line);')
+    e.w("writeln(length(line):3, ' [', line, ']');")
+    e.w('t := (t * 7 + length(line)) mod 1000;')
+    e.end()
+    e.w('close(f);')
+    e.w('ck(t);')
+    e.w('reset(f);')
+    e.w('for i := 1 to %d do' % r.randint(1, n))
+    e.begin()
+    e.w('read(f, k);')
+    e.w('readln(f, line);')
+    e.w("writeln(k:5, ' ', line);")
+    e.w('ck(k);')
+    e.end()
+    e.w('n := 0;')
+    e.w('while not eoln(f) do begin read(f, c); n := n + ord(c) end;')
+    e.w('readln(f);')
+    e.w('writeln(n, eof(f):7);')
+    e.w('close(f);')
+    e.w('erase(f);')
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
+            sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
+            sec_builtins, sec_widths, sec_files]
+
+
+def generate(seed, skip=()):
+    """The program for seed; sections whose name (without 'sec_') is in skip
+    are left out, to get past a known fault."""
+    p = Prog(seed)
+    r = p.r
+    p.str_any = p.nm('wstr')
+    p.types.append('%s = string[%d];' % (p.str_any, 20))
+    chosen = [r.choice([sec_intops, sec_nested])]
+    chosen += r.sample([s for s in SECTIONS if s not in chosen], r.randint(3, 5))
+    chosen = [s for s in chosen if s.__name__[4:] not in skip]
+    r.shuffle(chosen)
+    for sec in chosen:
+        sec(p)
+    out = ['program dtp%d;' % seed, '{ generated by gen.py, seed %d }' % seed, '']
+    out.append('type')
+    out += ['  ' + t for t in p.types]
+    out.append('')
+    if p.tconsts:
+        out.append('const')
+        out += ['  ' + t for t in p.tconsts]
+        out.append('')
+    out.append('var')
+    out.append('  chk: integer;')
+    out += ['  ' + g for g in p.globals]
+    out.append('')
+    out += ['procedure ck(v: integer);', 'begin', '  chk := (chk * 31 + v mod 1000) mod 997', 'end;', '']
+    for rt in p.routines:
+        out += rt
+        out.append('')
+    out.append('begin')
+    out.append('  chk := 0;')
+    out += p.main.out
+    out.append("  writeln('checksum ', chk);")
+    out.append('end.')
+    return '\n'.join(out) + '\n'
+
+
+def main():
+    args = sys.argv[1:]
+    skip = ()
+    if len(args) == 3 and args[1] == '--skip':
+        skip = args[2].split(',')
+        args = args[:1]
+    if len(args) != 1:
+        sys.stderr.write('usage: gen.py SEED [--skip SECTION,...]\n'
+                         'sections: %s\n' % ' '.join(s.__name__[4:] for s in SECTIONS))
+        sys.exit(2)
+    sys.stdout.write(generate(int(args[0]), skip))
+
+
+if __name__ == '__main__':
+    main()
