@@ -575,6 +575,9 @@ def sec_records(p):
     e.w('  %s: array[1..3] of %s;' % (arr, rt))
     e.w('  %s: array[1..3] of %s;' % (shp, ct))
     e.w('  %s, %s, %s: integer;' % (k, i, sa))
+    anon, an1 = p.nm('an'), p.nm('an')
+    e.w('  %s: array[1..3] of record u, v: integer; w: string[5] end;' % anon)
+    e.w('  %s: record u: integer; inner: record v, w: integer end end;' % an1)
     e.begin()
     kv, iv, sav = V(k, 1, 3), V(i, *WORK), V(sa, *WORK)
     e.w('%s := %s;' % (sa, p.iw([seedv], 2)))
@@ -583,7 +586,7 @@ def sec_records(p):
     e.begin()
     e.w('id := %s; x := %s;' % (p.iw([seedv, sav], 2), p.iw([seedv], 1)))
     e.w('nm := %s;' % pstr(r.choice(WORDS) + r.choice(WORDS)))
-    e.w('for %s := 1 to 4 do vals[%s] := (%s * %d + id) mod 1000;' % (k, k, k, r.randint(-9, 9)))
+    e.w('for %s := 1 to 4 do vals[%s] := (%s * %s + id) mod 1000;' % (k, k, k, lit(r.randint(-9, 9))))
     e.w('with pt do')
     e.begin()
     e.w('x := (id - %d) mod 1000; y := vals[%d] + %d; c := nm[1];' % (r.randint(0, 50), r.randint(1, 4), r.randint(0, 9)))
@@ -634,6 +637,20 @@ def sec_records(p):
     e.w('  writeln(%s, id:6, vals[1]:4, pt.x:6, pt.y:6, pt.c:2, nm:%d);' % (k, sl + 2))
     e.w('ck(%s[%s].id + %s[%s].pt.x);' % (arr, k, arr, k))
     e.end()
+    # WITH on records of anonymous types
+    e.w('for %s := 1 to 3 do' % k)
+    e.w('  with %s[%s] do begin u := %s * %d; v := -u; w := %s end;' % (
+        anon, k, k, r.randint(1, 50), pstr(r.choice(WORDS)[:5])))
+    e.w('%s := %d;' % (k, r.randint(1, 3)))
+    e.w('with %s[%s], %s do' % (anon, k, an1))
+    e.begin()
+    e.w('%s := %s mod 3 + 1;' % (k, k))
+    e.w('u := %d; v := v + %s;' % (r.randint(-99, 99), k))
+    e.w('with inner do begin v := u * 2; w := v + 1 end;')
+    e.end()
+    e.w('for %s := 1 to 3 do' % k)
+    e.w("  writeln('AN', %s:2, %s[%s].u:5, %s[%s].v:5, ' ', %s[%s].w);" % (k, anon, k, anon, k, anon, k))
+    p.show(e, 'AN1', [('i', an1 + '.u'), ('i', an1 + '.inner.v'), ('i', an1 + '.inner.w')])
     # variant selected by an enumeration tag
     e.w('for %s := 1 to 3 do' % k)
     e.begin()
@@ -819,14 +836,6 @@ def sec_sets(p):
         p.main.w('%s(%s, %d);' % (name, pstr(r.choice('abcdefmxz')), r.randint(-999, 999)))
 
 
-class StrSim:
-    """Just enough of a string model to keep indexes valid."""
-
-    def __init__(self):
-        self.val = {}
-        self.cap = {}
-
-
 def sec_strings(p):
     """string[n] and every string built-in; values tracked to keep s[i] valid."""
     r = p.r
@@ -856,7 +865,6 @@ def sec_strings(p):
             s += r.choice(WORDS)
         e.w('%s := %s;' % (v, pstr(s)))
         val[v] = s[:cap[v]]
-    pw_known = None  # parameter value unknown statically
     e.w('%s := copy(pw, 1, %d) + %s;' % (names[0], r.randint(1, 4), pstr('#')))
     val[names[0]] = None
 
@@ -1334,8 +1342,9 @@ def sec_pointers(p):
     e.w('head := nil; k := p;')
     e.w('for i := 1 to %d do' % cnt)
     e.begin()
-    e.w('new(q); k := (k * %d + %d) mod 100; q^.val := k; q^.next := head; head := q;' % (
-        r.randint(3, 31), r.randint(1, 50)))
+    e.w('new(q); k := (k * %d + %d) mod 100;' % (r.randint(3, 31), r.randint(1, 50)))
+    e.w('with q^ do begin val := k; next := head end;')
+    e.w('head := q;')
     e.end()
     e.w('acc := 0; q := head;')
     e.w('while q <> nil do')
@@ -1401,6 +1410,11 @@ def sec_reals(p):
     e = E()
     e.w('procedure %s(p: integer);' % name)
     e.w('var %s: real; %s, %s: integer; %s: string[30];' % (', '.join(rs), ', '.join(v.name for v in iv), k, s))
+    half = p.nm('half')
+    e.w('  function %s(x: real; n: integer): real;' % half)
+    e.w('  begin')
+    e.w('    %s := x / 2 + n;' % half)
+    e.w('  end;')
     e.begin()
     pv = V('p', *WORK)
     state = {}
@@ -1441,6 +1455,10 @@ def sec_reals(p):
             c, m, mag = dyconst()
             setv(tgt, 'dy', m, 1000 * mag)
             e.w('%s := %s * %s;' % (tgt, p.iw(ints, 2), c))
+        elif kk < 0.25:
+            # integer arguments for a real parameter
+            setv(tgt, 'dy', 1, 2000)
+            e.w('%s := %s(%s, %s);' % (tgt, half, p.iw(ints, 1), p.iw(ints, 1)))
         elif kk < 0.3:
             d = r.choice([2, 4, 8, 3, 7])
             if d in (3, 7):
@@ -1568,8 +1586,8 @@ def sec_builtins(p):
     p.show(e, 'CH', [('i', 'b'), ('c', 'c'), ('c', 'upcase(c)'), ('c', 'succ(c)'), ('c', 'pred(c)'),
                      ('i', 'ord(upcase(%s))' % pstr(r.choice('a1%z'))), ('b', 'odd(k)'),
                      ('i', 'abs(k)'), ('i', 'sqr(k mod 100)'), ('i', 'ord(chr(b))')])
-    e.w('w := (k * %d) div %d + (k mod %d) * %d;' % (r.randint(1, 9), r.choice([-7, 3, 11]),
-                                                   r.choice([-13, 9, 5]), r.randint(-3, 3)))
+    e.w('w := (k * %d) div %s + (k mod %s) * %s;' % (r.randint(1, 9), lit(r.choice([-7, 3, 11])),
+                                                   lit(r.choice([-13, 9, 5])), lit(r.randint(-3, 3))))
     e.w('w := w xor (k shl %d) and %d or (abs(k) shr %d);' % (r.randint(0, 3), r.randint(0, 4095), r.randint(0, 4)))
     e.w('w := w mod 1000;')
     p.show(e, 'BW', [('i', 'w'), ('i', 'not w'), ('i', '-w div 7'), ('i', '-w mod 7')])
@@ -1664,9 +1682,93 @@ def sec_files(p):
     p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
 
 
+def sec_scopes(p):
+    """Shadowing: parameters and locals named like globals and like the
+    variables of enclosing routines; nested routines of the same name in two
+    different routines; a string function result used inside expressions."""
+    r = p.r
+    b = p.nm('sc')
+    g, t, h, st = b + 'v', b + 't', b + 'h', b + 's'
+    pa, pb = b + 'pa', b + 'pb'
+    p.globals.append('%s, %s: integer;' % (g, t))
+    p.types.append('%s = string[16];' % st)
+    e = E()
+    # two routines, each with its own nested h and local t
+    for k, outer in enumerate((pa, pb)):
+        e.w('procedure %s(%s: integer);' % (outer, g))
+        e.w('var %s: integer;' % t)
+        e.ind += 1
+        if k == 0:
+            e.w('procedure %s(var %s: integer);' % (h, g))
+            e.w('var x: integer;')
+            e.begin()
+            e.w('x := %s * %d mod 100;' % (g, r.randint(2, 9)))
+            e.w('%s := (%s + x + %s) mod 1000;' % (g, g, t))
+            e.end()
+        else:
+            e.w('function %s(%s: integer): %s;' % (h, t, st))
+            e.w('var s: %s;' % st)
+            e.ind += 1
+            e.w('function %s(c: char): char;' % pb)
+            e.begin()
+            e.w("if c < 'z' then %s := succ(c) else %s := 'a';" % (pb, pb))
+            e.end()
+            e.ind -= 1
+            e.begin()
+            e.w("str(%s, s);" % t)
+            e.w("%s := %s(%s) + s + %s;" % (h, pb, pstr(r.choice('abyz')), pstr('.')))
+            e.end()
+        e.ind -= 1
+        e.begin()
+        e.w('%s := %s + %s;' % (t, g, lit(r.randint(-9, 9))))
+        if k == 0:
+            e.w('%s(%s);' % (h, t))
+            e.w('%s(%s);' % (h, g))
+            p.show(e, 'SCA', [('i', g), ('i', t)])
+        else:
+            e.w('%s := length(%s(%s)) * 10 + pos(%s, %s(%s));' % (t, h, g, pstr('1'), h, t))
+            e.w("writeln('SCB ', %s(%s), copy(%s(%s + 1), 2, 3):5, ' ', %s);" % (h, g, h, g, t))
+            e.w('ck(%s);' % t)
+        e.w('%s := %s + 1;' % (t, t))
+        e.end()
+    # a routine whose nested routines shadow its locals and parameters
+    e.w('procedure %s;' % (b + 'm'))
+    e.w('var %s, %s: integer;' % (pa + 'x', g))
+    e.ind += 1
+    e.w('procedure %s;' % (b + 'n'))
+    e.w('var %s: integer;' % g)
+    e.begin()
+    e.w('%s := %s * 2 - %d;' % (g, pa + 'x', r.randint(0, 50)))
+    e.w('%s := %s + %s;' % (pa + 'x', pa + 'x', g))
+    e.w('%s := %s - 1;' % (t, t))
+    e.end()
+    e.w('function %s(%s: integer): integer;' % (b + 'f', pa + 'x'))
+    e.begin()
+    e.w('if %s > 3 then' % (pa + 'x'))
+    e.begin()
+    e.w('%s := %s;' % (b + 'f', g))
+    e.w('exit;')
+    e.end()
+    e.w('%s := %s * 10 + %s;' % (b + 'f', pa + 'x', g))
+    e.end()
+    e.ind -= 1
+    e.begin()
+    e.w('%s := %d; %s := %d;' % (pa + 'x', r.randint(0, 9), g, r.randint(-9, 9)))
+    e.w('%s;' % (b + 'n'))
+    p.show(e, 'SCM', [('i', pa + 'x'), ('i', g), ('i', t), ('i', '%s(%d)' % (b + 'f', r.randint(0, 6))),
+                      ('i', '%s(%s)' % (b + 'f', g))])
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s := %d; %s := %d;' % (g, r.randint(-99, 99), t, r.randint(-99, 99)))
+    p.main.w('%s(%d);' % (pa, r.randint(-99, 99)))
+    p.main.w('%s(%s);' % (pb, g))
+    p.main.w('%s;' % (b + 'm'))
+    p.show(p.main, 'SCG', [('i', g), ('i', t)])
+
+
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
-            sec_builtins, sec_widths, sec_files]
+            sec_builtins, sec_widths, sec_files, sec_scopes]
 
 
 def generate(seed, skip=()):

@@ -105,38 +105,17 @@ std::string* Translator::call_text(Sym* r, std::string* params) {
     if (!stack.empty() && stack.back() != r &&
         std::find(stack.begin(), stack.end(), r) != stack.end())
       info->second.called_open = true;
-    if (info->second.depth >= 2 && !stack.empty()) {
-      routine_info_[stack.back()].callees.push_back(r);
-      for (size_t i = 0; r->list && i < r->list->size(); ++i) {
-        Sym* v = (*r->list)[i].sym;
-        if ((*r->list)[i].uplevel && v->level > 0 && v->level < syms.level()) note_uplevel(v);
-      }
-      return save(marker(params ? 'P' : 'N', r, params ? *params : std::string()));
-    }
   }
-  size_t first = r->list ? r->list->size() : 0;
-  if (r->list)
-    for (size_t i = 0; i < r->list->size(); ++i)
-      if ((*r->list)[i].uplevel) {
-        first = i;
-        break;
-      }
-  if (!r->list || first == r->list->size())
-    return save(params ? r->oname + " " + *params : r->oname);
-  std::string text;
-  if (params) {
-    std::string p = *params;
-    if (!p.empty()) p.pop_back();  // the closing parenthesis
-    text = r->oname + p + ", ";
-  } else {
-    text = r->oname + "(";
-  }
-  for (size_t i = first; i < r->list->size(); ++i) {
+  // The caller needs the callee's added variables that are not its own.
+  for (size_t i = 0; r->list && i < r->list->size(); ++i) {
     Sym* v = (*r->list)[i].sym;
-    text += (i > first ? "," : "") + v->oname;
-    if (v->level > 0 && v->level < syms.level()) note_uplevel(v);
+    if ((*r->list)[i].uplevel && v->level > 0 && v->level < syms.level()) note_uplevel(v);
   }
-  return save(text + ")");
+  if (info != routine_info_.end() && info->second.depth >= 2 && !syms.routine_stack.empty()) {
+    routine_info_[syms.routine_stack.back()].callees.push_back(r);
+    return save(marker(params ? 'P' : 'N', r, params ? *params : std::string()));
+  }
+  return save(final_call(r, params));
 }
 
 // Whether a designator can reach another record later in a WITH body: it has an index that
@@ -156,22 +135,77 @@ static bool designator_moves(const VarRef* r) {
   return false;
 }
 
+// Whether a type is named (in lower case, or UDEF_ and lower case): a type written in place
+// is spelled with keywords in upper case and cannot type a variable of its own.
+static bool has_name(const Sym* type) {
+  if (!type) return false;
+  std::string_view plain = std::string_view(type->oname).substr(type->oname.rfind("UDEF_", 0) == 0 ? 5 : 0);
+  return !plain.empty() && (islower(static_cast<unsigned char>(plain[0])) || plain[0] == '_') &&
+         std::all_of(plain.begin(), plain.end(), [](char c) {
+           return islower(static_cast<unsigned char>(c)) || isdigit(static_cast<unsigned char>(c)) || c == '_';
+         });
+}
+
+// How a WITH designator is found once: through a pointer to its record when the record type
+// has a name; else its moving parts are kept (each variable index in an integer, each pointer
+// followed in a pointer variable of the pointer's type).  False when neither can be done.
+bool Translator::with_binding(VarRef* ref, const std::string& text, const std::string& temp, WithTemp& w) {
+  Sym* type = syms.ref_type(ref);
+  if (has_name(type)) {
+    w.decls = temp + " : ^" + type->oname + ";\n";
+    w.setup = temp + " := Addr(" + text + ");\n";
+    w.bound = temp + "^";
+    return true;
+  }
+  std::vector<VarRef*> pieces;
+  for (VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner)
+    pieces.push_back(r);
+  std::string bound;
+  int part = 0;
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    VarRef* r = *it;
+    switch (r->refkind) {
+      case RefKind::VAR_ID:
+      case RefKind::CON_ID: bound = r->sym ? r->sym->oname : std::string(); break;
+      case RefKind::ARR_REF: {
+        const std::string& i = r->index;
+        bool constant = !i.empty() && (i[0] == '\'' || i.find_first_not_of("0123456789+- ") == std::string::npos);
+        if (constant) {
+          bound += "[" + i + "]";
+          break;
+        }
+        std::string name = temp + "_" + std::to_string(++part);
+        w.decls += name + " : integer;\n";
+        w.setup += name + " := " + i + ";\n";
+        bound += "[" + name + "]";
+        break;
+      }
+      case RefKind::REC_REF: bound += "." + (r->field ? r->field->oname : std::string()); break;
+      case RefKind::PTR_REF: {
+        Sym* pointer = r->inner ? syms.ref_type(r->inner) : nullptr;
+        if (!has_name(pointer)) return false;
+        std::string name = temp + "_" + std::to_string(++part);
+        w.decls += name + " : " + pointer->oname + ";\n";
+        w.setup += name + " := " + bound + ";\n";
+        bound = name + "^";
+        break;
+      }
+    }
+  }
+  w.bound = bound;
+  return true;
+}
+
 // A WITH variable becomes a pseudo-variable named by its text, whose fields the classifier
 // finds from then on.  A designator that could reach another record during the body (a[i],
-// p^) is found once when the body may change it, as in Turbo Pascal (see WithTemp); a record
-// type written in place has no name for the pointer's type, and such a WITH is always
-// dissolved as written.
+// p^) is found once when the body may change it, as in Turbo Pascal (see WithTemp).
 void Translator::with_push(VarRef* ref) {
   std::string text = ref_text(ref);
   Sym* type = syms.ref_type(ref);
-  std::string oname = type ? type->oname : std::string();
-  if (designator_moves(ref) && !oname.empty() &&
-      (isalpha(static_cast<unsigned char>(oname[0])) || oname[0] == '_') &&
-      oname.find_first_of(" .[(") == std::string::npos) {
-    size_t n = with_temps_.size();
-    WithTemp w;
+  WithTemp w;
+  size_t n = with_temps_.size();
+  if (designator_moves(ref) && with_binding(ref, text, "xlt_with" + std::to_string(n + 1), w)) {
     w.text = text;
-    w.decl = "xlt_with" + std::to_string(n + 1) + " : ^" + oname + ";\n";
     w.depth = with_depth;
     for (size_t i = 0; i < text.size();) {
       if (!isalpha(static_cast<unsigned char>(text[i])) && text[i] != '_') {

@@ -23,14 +23,12 @@ Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
 Translator::~Translator() {
   // Output still held when the run ends early is written as far as it goes.
   if (block_out_) {
-    fclose(block_out_);
     try {
-      std::string text = resolved(std::string(block_buf_ ? block_buf_ : "", block_size_));
+      std::string text = resolved(take_held_output());
       if (block_dest_) fwrite(text.data(), 1, text.size(), block_dest_);
     } catch (...) {
     }
   }
-  free(block_buf_);
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
     if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
@@ -245,7 +243,7 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
 std::string Translator::with_temp_section() {
   std::string text;
   for (size_t i : body_with_temps_)
-    if (with_temps_[i].needed) text += with_temps_[i].decl;
+    if (with_temps_[i].needed) text += with_temps_[i].decls;
   body_with_temps_.clear();
   return text.empty() ? text : "\nVAR\n" + text;
 }
@@ -266,6 +264,13 @@ void Translator::main_body_start() {
 
 void Translator::program_end() {
   if (!block_out_) return;
+  std::string text = take_held_output();
+  if (!body_with_temps_.empty()) put(with_temp_section());
+  put(resolved(text));
+}
+
+// The held output, its memory stream closed; the output goes to its destination again.
+std::string Translator::take_held_output() {
   fclose(block_out_);
   std::string text(block_buf_ ? block_buf_ : "", block_size_);
   free(block_buf_);
@@ -274,8 +279,7 @@ void Translator::program_end() {
   block_size_ = 0;
   levels_[0].stream = block_dest_;
   out.set_stream(block_dest_);
-  if (!body_with_temps_.empty()) put(with_temp_section());
-  put(resolved(text));
+  return text;
 }
 
 std::string Translator::marker(char kind, Sym* r, const std::string& inside) {
@@ -363,9 +367,8 @@ size_t Translator::resolve_from(const std::string& text, size_t i, std::string& 
     if (kind == 'W' || kind == 'V' || kind == 'E') {
       size_t n = static_cast<size_t>(atol(inside.c_str()));
       const WithTemp& w = with_temps_.at(n);
-      std::string name = "xlt_with" + std::to_string(n + 1);
-      if (kind == 'W' && w.needed) out += "BEGIN \n" + name + " := Addr(" + resolved(w.text) + ");\n";
-      if (kind == 'V') out += w.needed ? name + "^" : resolved(w.text);
+      if (kind == 'W' && w.needed) out += "BEGIN \n" + resolved(w.setup);
+      if (kind == 'V') out += resolved(w.needed ? w.bound : w.text);
       if (kind == 'E' && w.needed) out += "\nEND";
       continue;
     }
@@ -409,17 +412,7 @@ void Translator::flush_block() {
       }
     }
   }
-  if (block_out_) {
-    fclose(block_out_);
-    std::string text(block_buf_ ? block_buf_ : "", block_size_);
-    free(block_buf_);
-    block_out_ = nullptr;
-    block_buf_ = nullptr;
-    block_size_ = 0;
-    levels_[0].stream = block_dest_;
-    out.set_stream(block_dest_);
-    put(resolved(text));
-  }
+  if (block_out_) put(resolved(take_held_output()));
   routine_info_.clear();
   call_targets_.clear();
   syms.pinned.clear();

@@ -160,7 +160,9 @@ class Translator : public scanner::Pass1Hooks {
   // found once through a pointer variable, else the designator is repeated as usual.
   struct WithTemp {
     std::string text;                 // the designator
-    std::string decl;                 // the pointer variable's declaration
+    std::string decls;                // the variables that keep it
+    std::string setup;                // their assignments
+    std::string bound;                // the designator through them
     std::unordered_set<std::string> names;  // the words of the designator
     int depth = 0;                    // the WITH depth that it belongs to
     bool needed = false;
@@ -171,6 +173,7 @@ class Translator : public scanner::Pass1Hooks {
   std::unordered_set<const Sym*> user_routines_;  // routines the program declares
   std::string with_temp_section();
   void with_event(const std::string& text, bool any);
+  bool with_binding(VarRef* ref, const std::string& text, const std::string& temp, WithTemp& w);
   std::unordered_map<const Sym*, RoutineInfo> routine_info_;
   std::vector<Sym*> call_targets_;  // the routines that markers name, by index
   FILE* block_out_ = nullptr;       // the memory stream of the open outermost routine
@@ -178,6 +181,7 @@ class Translator : public scanner::Pass1Hooks {
   size_t block_size_ = 0;
   FILE* block_dest_ = nullptr;      // where it goes when complete
   std::string marker(char kind, Sym* r, const std::string& inside);
+  std::string take_held_output();
   std::string added_params(Sym* r, int& held, bool warn);
   std::string resolved(const std::string& text);
   size_t resolve_from(const std::string& text, size_t i, std::string& out, bool inner);
