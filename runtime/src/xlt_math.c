@@ -46,4 +46,8 @@ bool XLTM_odd(int x) { return (x & 1) != 0; }
 /* hi and lo are the bytes of a 16-bit word; swap exchanges them. */
 int XLTM_hi(int x) { return (x >> 8) & 0xFF; }
 int XLTM_lo(int x) { return x & 0xFF; }
-int XLTV_swap(int x) { return ((x & 0xFF) << 8) | ((x >> 8) & 0xFF); }
+/* The result is an integer: a high byte of 128 or more makes it negative. */
+int XLTV_swap(int x) {
+  int v = ((x & 0xFF) << 8) | ((x >> 8) & 0xFF);
+  return v >= 32768 ? v - 65536 : v;
+}

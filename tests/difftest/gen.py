@@ -209,7 +209,8 @@ class Prog:
                 return '%s(%s)' % (r.choice(['hi', 'lo']), v.name), 0, 255, 'b'
             if 0 <= v.lo and v.hi <= 127:
                 return 'swap(%s)' % v.name, 0, 127 * 256, 's'
-            return a
+            # any 16-bit result, -32768 included
+            return '(swap(%s) mod 1000)' % v.name, -999, 999, 's'
         if op == 'succ':
             # only on integer-typed operands: succ of a byte or subrange
             # value must stay inside that type
