@@ -1517,6 +1517,9 @@ def sec_reals(p):
             if a.mag < 30000:
                 e.w('%s := trunc(%s) mod 1000;' % (v.name, a.name))
                 e.w('ck(%s);' % v.name)
+                # a whole number and three tenths is never a tie
+                e.w('%s := round(trunc(%s) %s 0.3) mod 1000;' % (v.name, a.name, r.choice(['+', '-'])))
+                e.w('ck(%s);' % v.name)
             if a.mag < 30000 and (a.kind == 'ir' or a.m == 0):
                 e.w('%s := round(%s) mod 1000;' % (v.name, a.name))
                 e.w('ck(%s);' % v.name)
