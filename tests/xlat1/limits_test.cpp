@@ -127,6 +127,13 @@ TEST(Xlat1Limits, EndsWithATranslationOrADiagnostic) {
       {"a file that includes itself",
        [] { return "program p; {$I self} begin end.\n"; }, {{"self.pas", "{$I self}\n"}}, 1,
        "Too many Include directives"},
+      {"a fatal error while a routine begun in an include file is held",
+       [] {
+         return "program p; procedure a; begin end;\n"
+                "procedure d(x: integer); exter{$I part}nal 'g.bin';\nbegin end.\n";
+       },
+       {{"part.pas", "procedure e; begin end;\nprocedure f; var k: integer; begin k := 0 end;\n"}}, 1,
+       "Invalid procedure declaration."},
       {"two files that include each other",
        [] { return "program p; {$I a} begin end.\n"; }, {{"a.pas", "{$I b}\n"}, {"b.pas", "{$I a}\n"}},
        1, "Too many Include directives"},

@@ -21,10 +21,13 @@ Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
 
 // Temporary files of routines still open when the run ends early are closed and removed.
 Translator::~Translator() {
-  // Output still held when the run ends early is written as far as it goes.
+  // Output still held when the run ends early is written as far as it goes.  The current
+  // stream stays as it is: the scanner closes the include output it finds there.
   if (block_out_) {
+    fclose(block_out_);
+    block_out_ = nullptr;
     try {
-      std::string text = resolved(take_held_output());
+      std::string text = resolved(std::string(block_buf_ ? block_buf_ : "", block_size_));
       if (block_dest_) fwrite(text.data(), 1, text.size(), block_dest_);
     } catch (...) {
     }
