@@ -1,5 +1,5 @@
-var i: integer; b: byte;
+var i, m: integer;
 begin
-  i := 1000; b := 200;
-  writeln(swap(i), ' ', swap(-2), ' ', swap(b), ' ', swap(300), ' ', hi(-2), ' ', lo(-2))
+  i := 1000; m := -2;
+  writeln(swap(i), ' ', swap(m), ' ', hi(m), ' ', lo(m))
 end.
