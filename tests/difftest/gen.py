@@ -142,6 +142,10 @@ class Prog:
                 ps = [lo * blo, lo * bhi, hi * blo, hi * bhi]
                 res = ('(%s * %s)' % (t, u), min(ps), max(ps), 's')
             elif op == 'cmp':
+                # an unsigned operand makes the other one unsigned too in the
+                # reference compiler: a negative value there is a range error
+                if (ka == 'b' or kb == 'b') and min(lo, blo) < 0:
+                    return a
                 rel = r.choice(['<', '<=', '=', '<>', '>', '>='])
                 res = ('ord(%s %s %s)' % (t, rel, u), 0, 1, 'b')
             else:
@@ -257,7 +261,11 @@ class Prog:
                 return r.choice(bvs)
             if k < 0.75 or not vs:
                 a, b = self.iexpr(vs, 2), self.iexpr(vs, 2)
-                return '(%s %s %s)' % (a[0], r.choice(['<', '<=', '=', '<>', '>', '>=']), b[0])
+                # a non-negative side may be unsigned in the reference compiler,
+                # which would then range-check a negative other side
+                ta = 'integer(%s)' % a[0] if a[1] >= 0 and b[1] < 0 else a[0]
+                tb = 'integer(%s)' % b[0] if b[1] >= 0 and a[1] < 0 else b[0]
+                return '(%s %s %s)' % (ta, r.choice(['<', '<=', '=', '<>', '>', '>=']), tb)
             if k < 0.85:
                 return 'odd(%s)' % self.iexpr(vs, 2)[0]
             if k < 0.95:
