@@ -32,6 +32,7 @@ Translator::~Translator() {
     } catch (...) {
     }
   }
+  free(block_buf_);
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
     if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
