@@ -118,19 +118,32 @@ std::string* Translator::call_text(Sym* r, std::string* params) {
   return save(final_call(r, params));
 }
 
+// Calls `f` with each word (name) of a text.
+template <class F>
+static void for_each_word(const std::string& text, F f) {
+  for (size_t i = 0; i < text.size();) {
+    if (!isalpha(static_cast<unsigned char>(text[i])) && text[i] != '_') {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < text.size() && (isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
+    f(text.substr(i, j - i));
+    i = j;
+  }
+}
+
+// An index written as a number or a character.
+static bool constant_index(const std::string& i) {
+  return !i.empty() && (i[0] == '\'' || i.find_first_not_of("0123456789+- ") == std::string::npos);
+}
+
 // Whether a designator can reach another record later in a WITH body: it has an index that
-// is not a number or a character, or follows a pointer other than a WITH's own.
+// is not a number or a character, or follows a pointer.
 static bool designator_moves(const VarRef* r) {
   for (; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->inner) {
-    if (r->refkind == RefKind::ARR_REF) {
-      const std::string& i = r->index;
-      bool constant = !i.empty() && (i[0] == '\'' || i.find_first_not_of("0123456789+- ") == std::string::npos);
-      if (!constant) return true;
-    }
-    if (r->refkind == RefKind::PTR_REF) {
-      const VarRef* in = r->inner;
-      if (!in || in->refkind != RefKind::VAR_ID || !in->sym || in->sym->oname.rfind("xlt_with", 0) != 0) return true;
-    }
+    if (r->refkind == RefKind::ARR_REF && !constant_index(r->index)) return true;
+    if (r->refkind == RefKind::PTR_REF) return true;
   }
   return false;
 }
@@ -169,8 +182,7 @@ bool Translator::with_binding(VarRef* ref, const std::string& text, const std::s
       case RefKind::CON_ID: bound = r->sym ? r->sym->oname : std::string(); break;
       case RefKind::ARR_REF: {
         const std::string& i = r->index;
-        bool constant = !i.empty() && (i[0] == '\'' || i.find_first_not_of("0123456789+- ") == std::string::npos);
-        if (constant) {
+        if (constant_index(i)) {
           bound += "[" + i + "]";
           break;
         }
@@ -207,16 +219,7 @@ void Translator::with_push(VarRef* ref) {
   if (designator_moves(ref) && with_binding(ref, text, "xlt_with" + std::to_string(n + 1), w)) {
     w.text = text;
     w.depth = with_depth;
-    for (size_t i = 0; i < text.size();) {
-      if (!isalpha(static_cast<unsigned char>(text[i])) && text[i] != '_') {
-        ++i;
-        continue;
-      }
-      size_t j = i;
-      while (j < text.size() && (isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
-      w.names.insert(text.substr(i, j - i));
-      i = j;
-    }
+    for_each_word(text, [&](std::string word) { w.names.insert(std::move(word)); });
     with_temps_.push_back(std::move(w));
     body_with_temps_.push_back(n);
     std::string number = std::to_string(n);
@@ -241,16 +244,7 @@ void Translator::with_event(const std::string& text, bool any) {
       w.needed = true;
       continue;
     }
-    for (size_t a = 0; a < text.size() && !w.needed;) {
-      if (!isalpha(static_cast<unsigned char>(text[a])) && text[a] != '_') {
-        ++a;
-        continue;
-      }
-      size_t b = a;
-      while (b < text.size() && (isalnum(static_cast<unsigned char>(text[b])) || text[b] == '_')) ++b;
-      if (w.names.count(text.substr(a, b - a))) w.needed = true;
-      a = b;
-    }
+    for_each_word(text, [&](const std::string& word) { w.needed = w.needed || w.names.count(word) != 0; });
   }
 }
 
