@@ -48,13 +48,13 @@ wait_gone() {
 }
 
 # Starts install in a fresh 80x30 pane, on a tmux server of its own; afterwards the pane shows
-# its status and whether the terminal is back in line mode.
+# its status and whether the terminal is back in line mode, on one line written at once.
 start() {
   stop_server
   runs=$((runs + 1))
   sock="$work/tmux-$runs"
   t new-session -d -s check -x 80 -y 30 \
-    "cd '$work' && '$install'; echo \"status \$?\"; stty -a | grep -o -- '-*icanon'; sleep 30" \
+    "cd '$work' && '$install'; s=\$?; echo \"status \$s tty \$(stty -a | grep -o -- '-*icanon')\"; sleep 30" \
     || { echo "tmux cannot start a session: skipped"; exit 77; }
 }
 
@@ -106,8 +106,8 @@ wait_for "C:\\AUTOEXEC.BAT installed."
 t send-keys -t check x
 wait_for "DiskPop IS NOW INSTALLED"
 t send-keys -t check x
-wait_for "status 0"
-t capture-pane -p -t check | grep -q "^icanon" || fail "the terminal was not restored"
+wait_for "status 0 tty"
+t capture-pane -p -t check | grep -q "^status 0 tty icanon" || fail "the terminal was not restored"
 # Machine class, completion signal, fast video, CompatiCard; the colours; Alt-F as hot key.
 [ "$(od -An -tx1 -j11 -N4 "$work/C/DSKPOP.COM" | tr -d ' ')" = 01010100 ] || fail "header bytes 11-14"
 [ "$(od -An -tx1 -j128 -N4 "$work/C/DSKPOP.COM" | tr -d ' ')" = 070f0e0f ] || fail "colour block"
@@ -121,7 +121,7 @@ shell=$(t display-message -p -t check '#{pane_pid}')
 pid=$(pgrep -P "$shell" | head -n 1)
 [ -n "$pid" ] || fail "no install process under the pane's shell"
 kill -TERM "$pid"
-wait_for "status 143"
-t capture-pane -p -t check | grep -q "^icanon" || fail "the terminal was not restored after SIGTERM"
+wait_for "status 143 tty"
+t capture-pane -p -t check | grep -q "^status 143 tty icanon" || fail "the terminal was not restored after SIGTERM"
 echo "terminal check passed"
 exit 0
