@@ -1,5 +1,7 @@
 #include "emitter.h"
 
+#include "scan_core.h"
+
 #include <cstdarg>
 
 namespace scanner {
@@ -7,6 +9,12 @@ namespace scanner {
 void Emitter::emit(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
+  if (capture_) {
+    va_list again;
+    va_copy(again, ap);
+    *capture_ += format_text(fmt, again);
+    va_end(again);
+  }
   vfprintf(stream_, fmt, ap);
   va_end(ap);
 }

@@ -17,8 +17,17 @@ class Emitter {
   void set_stream(FILE* stream) { stream_ = stream; }
 
   void emit(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-  void put(std::string_view text) { fwrite(text.data(), 1, text.size(), stream_); }
-  void put_char(char c) { putc(c, stream_); }
+  void put(std::string_view text) {
+    fwrite(text.data(), 1, text.size(), stream_);
+    if (capture_) capture_->append(text);
+  }
+  void put_char(char c) {
+    putc(c, stream_);
+    if (capture_) capture_->push_back(c);
+  }
+
+  // While set, everything written is also appended to *text.
+  void set_capture(std::string* text) { capture_ = text; }
 
   // Three blanks per level; empty at depth 0.
   const std::string& indent() const { return indent_; }
@@ -27,6 +36,7 @@ class Emitter {
  private:
   FILE* stream_;
   std::string indent_;
+  std::string* capture_ = nullptr;
 };
 
 }  // namespace scanner

@@ -121,8 +121,16 @@ Sym* Translator::routine_name_new(Sym* sym) {
 // «ph_mark2», «fh_mark3»: a heading that reuses a known name makes a routine of its own.
 Sym* Translator::routine_name_known(Sym* old, bool function) {
   Kind kind = function ? Kind::function : Kind::procedure;
-  Sym* r = syms.add(old->name, old->oname, kind);
   bool was_forward = (old->kind == Kind::procedure || old->kind == Kind::function) && old->forward;
+  if (was_forward && old->level == syms.level()) {
+    // The body of a routine declared FORWARD in this scope is that routine: the calls written
+    // before it and its FORWARD heading receive the parameters that its body adds.
+    put(old->oname);
+    levels_[nest_depth].routine = old;
+    syms.scope_enter();
+    return old;
+  }
+  Sym* r = syms.add(old->name, old->oname, kind);
   if (nest_depth > 1 && !was_forward) {
     if (levels_[nest_depth - 1].routine) r->oname += "_" + levels_[nest_depth - 1].routine->oname;
   } else if (nest_depth <= 1) {

@@ -194,13 +194,14 @@ absolute_target
 abs_seg_mark : %empty ;
 var_decl_core
   : identifier_list vd_mark1 ':' vd_mark2 type_denoter
-                                              { X.syms.make_vars($1, $5); X.syms.declaring = true;
+                                              { X.syms.make_vars($1, $5); X.var_type_end($5);
+                                                X.syms.declaring = true;
                                                 X.lexer.control_chars = true; $$ = $1; }
   | error ':' type_denoter                    { X.p1_fatal("Invalid variable declaration."); }
   ;
 vd_mark1 : %empty                             { X.syms.make_vars($<list>0, nullptr); X.syms.declaring = false; } ;
 vd_mark2 : %empty                             { X.out.emit("%s : ", X.join($<list>-2, ", ").c_str());
-                                                X.lexer.control_chars = false; } ;
+                                                X.var_type_start(); X.lexer.control_chars = false; } ;
 
 /* Routines */
 routine_declaration

@@ -286,6 +286,39 @@ std::string Translator::take_held_output() {
   return text;
 }
 
+// A routine's variable whose type is written in place (an array, record, file or enumeration)
+// cannot be passed as an added parameter without a name for that type.
+bool Translator::needs_type_name(const Sym* type) {
+  if (!type || !type->name.empty()) return false;
+  const std::string& t = type->oname;
+  return t.rfind("FILE OF", 0) == 0 || t.rfind("(..)", 0) == 0 || t.rfind("ARRAY", 0) == 0 ||
+         t.rfind("RECORD", 0) == 0;
+}
+
+// The type of a routine's VAR declaration is written inside a T marker and kept as text.
+void Translator::var_type_start() {
+  if (nest_depth == 0 || !levels_[0].stream) return;
+  var_type_marker_ = call_targets_.size();
+  put("\1" + std::to_string(var_type_marker_) + "T\3");
+  call_targets_.push_back(nullptr);
+  var_type_text_.clear();
+  out.set_capture(&var_type_text_);
+}
+
+void Translator::var_type_end(Sym* type) {
+  if (var_type_marker_ == SIZE_MAX) return;
+  out.set_capture(nullptr);
+  put("\2");
+  if (needs_type_name(type)) {
+    call_targets_[var_type_marker_] = type;
+    syms.pinned.insert(type);
+    while (!var_type_text_.empty() && var_type_text_.back() == ' ') var_type_text_.pop_back();
+    type_texts_[type] = var_type_text_;
+    fputs(marker('D', type, "").c_str(), levels_[0].stream);
+  }
+  var_type_marker_ = SIZE_MAX;
+}
+
 std::string Translator::marker(char kind, Sym* r, const std::string& inside) {
   std::string m = "\1" + std::to_string(call_targets_.size()) + kind + "\3" + inside + "\2";
   call_targets_.push_back(r);
@@ -311,7 +344,10 @@ std::string Translator::added_params(Sym* r, int& held, bool warn) {
         text += ";";
       }
       written = true;
-      std::string type = n.sym->type ? n.sym->type->oname : std::string();
+      auto named = type_names_.find(n.sym->type);
+      std::string type = named != type_names_.end() ? named->second
+                         : n.sym->type              ? n.sym->type->oname
+                                                    : std::string();
       text += "Var " + n.sym->oname + " : " + type;
       if (warn && (type.rfind("FILE OF", 0) == 0 || type.rfind("(..)", 0) == 0 ||
                    type.rfind("ARRAY", 0) == 0 || type.rfind("RECORD", 0) == 0))
@@ -377,6 +413,16 @@ size_t Translator::resolve_from(const std::string& text, size_t i, std::string& 
       continue;
     }
     Sym* r = call_targets_.at(index);
+    if (kind == 'T' || kind == 'D') {
+      auto named = r ? type_names_.find(r) : type_names_.end();
+      if (named == type_names_.end())
+        out += kind == 'T' ? inside : std::string();
+      else if (kind == 'T')
+        out += named->second;
+      else
+        out += "\nTYPE\n" + named->second + " = " + type_texts_[r] + ";\n";
+      continue;
+    }
     if (kind == 'H') {
       int held = inside.empty() ? 0 : static_cast<unsigned char>(inside[0]);
       out += added_params(r, held, true);
@@ -416,7 +462,15 @@ void Translator::flush_block() {
       }
     }
   }
+  // The in-place types of the variables that became added parameters get names.
+  for (auto& [routine, info] : routine_info_)
+    if (routine->list)
+      for (const ListNode& n : *routine->list)
+        if (n.uplevel && type_texts_.count(n.sym->type) && !type_names_.count(n.sym->type))
+          type_names_[n.sym->type] = "xlt_type" + std::to_string(++type_count_);
   if (block_out_) put(resolved(take_held_output()));
+  type_texts_.clear();
+  type_names_.clear();
   routine_info_.clear();
   call_targets_.clear();
   syms.pinned.clear();

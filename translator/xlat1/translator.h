@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <initializer_list>
@@ -123,6 +124,8 @@ class Translator : public scanner::Pass1Hooks {
   void with_note_assigned(const std::string& target) { with_event(target, false); }
   void main_body_start();
   void program_end();
+  void var_type_start();
+  void var_type_end(Sym* type);
 
  private:
   struct Level {
@@ -145,7 +148,9 @@ class Translator : public scanner::Pass1Hooks {
   // parameters of every routine inside it known, for headings and calls alike.  Markers stand
   // for them: "\1" index kind ... "\2", kind H a heading's added parameters (the held
   // character follows "\3"), F a FORWARD declaration if one is needed, P and N a call with and
-  // without parameters (they follow "\3").
+  // without parameters (they follow "\3"), T the type written in place in a routine's VAR
+  // section, D the place of its TYPE definition, written when a routine nested in that one
+  // receives a variable of the type as a parameter and so needs the type's name.
   struct RoutineInfo {
     int depth = 0;                // nesting depth of its heading, 1 for the outermost
     int scope_level = 0;          // scope level of its parameters and locals
@@ -175,7 +180,13 @@ class Translator : public scanner::Pass1Hooks {
   void with_event(const std::string& text, bool any);
   bool with_binding(VarRef* ref, const std::string& text, const std::string& temp, WithTemp& w);
   std::unordered_map<const Sym*, RoutineInfo> routine_info_;
-  std::vector<Sym*> call_targets_;  // the routines that markers name, by index
+  std::vector<Sym*> call_targets_;  // the routines (or types) that markers name, by index
+  size_t var_type_marker_ = SIZE_MAX;  // the T marker of the VAR declaration being read
+  std::string var_type_text_;       // its type as written
+  std::unordered_map<const Sym*, std::string> type_texts_;  // in-place types that may need a name
+  std::unordered_map<const Sym*, std::string> type_names_;  // and the names given
+  int type_count_ = 0;
+  static bool needs_type_name(const Sym* type);
   FILE* block_out_ = nullptr;       // the memory stream of the open outermost routine
   char* block_buf_ = nullptr;
   size_t block_size_ = 0;

@@ -1,0 +1,44 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+typedef int xlt_type1[3];
+typedef struct xlt_type2_record {
+    int x;
+    } xlt_type2;
+
+static void inner_outer(a, k, r)
+xlt_type1 a; 
+int *k; 
+xlt_type2 *r; 
+{
+
+   a[(1)-1] = (*k);
+   (*r).x = a[(1)-1];
+}
+
+
+
+static void outer()
+{
+xlt_type1 a; 
+xlt_type2 r; 
+int k; 
+
+   k = 2;
+   inner_outer(a,&(k),&(r));
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+outer( );
+}
