@@ -142,7 +142,9 @@ TEST(Pass1Copy, CommentsAndDirectives) {
       {"(*$R-,I+*)", "{$R-}\n{$I+}\n"},
       {"{$T+}{$U+}", "{$U+}\n"},
       {"{$B3 , X1}", "{$B3}\n{$X1}\n"},
-      {"{$R+ what?}", "{$R+}\nwhat?"},
+      // Text after the switches stays a comment.
+      {"{$R+ what?}", "{$R+}\n{what?}\n"},
+      {"(*$I+,C- ** options **)", "{$I+}\n{$C-}\n(*** options **)\n"},
       {"{ never closed", "{ never closed"},
   };
   for (const Case& c : cases) {

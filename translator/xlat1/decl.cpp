@@ -1,6 +1,8 @@
 // Grammar actions of the program heading, the declaration sections, types, constant values
 // and routine headings: normalised Pascal written while the declarations are read.
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "translator.h"
 
@@ -61,7 +63,17 @@ std::string* Translator::label_decl_name(Sym* sym) {
   return save(sym->oname);
 }
 
-std::string* Translator::sign_join(std::string* sign, const std::string& text) { return save(*sign + text); }
+// A sign before a number.  A decimal or hexadecimal constant above 32767 reads as its 16-bit
+// value, which is negative: the sign then applies to that value, as 16-bit arithmetic does it
+// (-32768 and -$8000 stay -32768, -$FFFF is 1), instead of writing two minus signs.
+std::string* Translator::sign_join(std::string* sign, const std::string& text) {
+  if (text.size() > 1 && text[0] == '-' &&
+      text.find_first_not_of("0123456789", 1) == std::string::npos) {
+    if (*sign == "+") return save(text);
+    return save(std::to_string(static_cast<int16_t>(-std::stol(text))));
+  }
+  return save(*sign + text);
+}
 
 // A signed constant name, and every name in a subrange bound, stands for its value.
 std::string* Translator::named_value(std::string* sign, Sym* constant) {
@@ -100,6 +112,13 @@ Sym* Translator::variant_tag_type(SymList* tag, Sym* type) {
   if (tag) syms.make_vars(tag, type);
   syms.declaring = false;
   return type;
+}
+
+// tag_field: a field of its own, even when it is spelled like its type.
+SymList* Translator::tag_field(Sym* name) {
+  out.emit("%s :", name->oname.c_str());
+  syms.unlink_one(name);
+  return syms.make_vars(syms.list_add(nullptr, name), nullptr);
 }
 
 SymList* Translator::variant_part(SymList* tag, SymList* variants) {

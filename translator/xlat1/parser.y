@@ -61,7 +61,7 @@ using xlat1::RefKind;
 %type <sym> procedure_heading function_heading ph_mark1 ph_mark2 fh_mark1 fh_mark3 vp_mark2
 %type <list> program_params identifier_list formal_parameters_opt formal_sections
 %type <list> formal_section formal_group index_types field_list fixed_part variant_part
-%type <list> tag_field_opt record_section variant_list var_decl_core
+%type <list> tag_field variant_selector record_section variant_list var_decl_core
 %type <text> constant subrange_bound string_constant unsigned_number typed_const_value
 %type <text> array_constant typed_const_list record_constant record_const_fields
 %type <text> record_const_field record_field_name set_constant set_const_elements
@@ -493,19 +493,25 @@ fixed_part
   ;
 fp_mark2 : %empty                             { X.put(";\n"); } ;
 variant_part
-  : CASE vp_mark1 tag_field_opt Type_Identifier OF vp_mark2 variant_list semicolon_opt
-                                              { $$ = X.variant_part($3, $7); }
+  : CASE vp_mark1 variant_selector OF vp_mark2 variant_list semicolon_opt
+                                              { $$ = X.variant_part($3, $6); }
   ;
 vp_mark1 : %empty                             { X.put("CASE "); X.syms.declaring = false; } ;
-vp_mark2 : %empty                             { $$ = X.variant_tag_type($<list>-2, $<sym>-1); } ;
-tag_field_opt
-  : %empty                                    { $$ = nullptr; }
-  | Identifier ':'                            { X.out.emit("%s :", $1->oname.c_str()); $$ = X.syms.make_vars(X.syms.list_add(nullptr, $1), nullptr); }
+vp_mark2 : %empty                             { $$ = X.variant_tag_type($<list>-1, X.tag_type); } ;
+/* The tag field may be left out, and it may be spelled like its type. */
+variant_selector
+  : Type_Identifier                           { X.tag_type = $1; $$ = nullptr; }
+  | tag_field Type_Identifier                 { X.tag_type = $2; $$ = $1; }
+  ;
+tag_field
+  : Identifier ':'                            { $$ = X.tag_field($1); }
+  | Type_Identifier ':'                       { $$ = X.tag_field(X.syms.add($1->name, $1->name, xlat1::Kind::untyped)); }
   ;
 record_section
   : identifier_list ':' rs_mark type_denoter  { $$ = X.syms.make_vars($1, $4); X.syms.declaring = true; }
   ;
-rs_mark : %empty                              { X.out.emit("%s : ", X.join($<list>-1, ", ").c_str()); X.syms.declaring = false; } ;
+rs_mark : %empty                              { X.out.emit("%s : ", X.join($<list>-1, ", ").c_str()); X.syms.declaring = false;
+                                                X.syms.unlink($<list>-1); /* fields do not hide types */ } ;
 variant_list
   : variant                                   { $$ = X.syms.list_add(nullptr, $1); }
   | variant_list ';' vl_mark variant          { $$ = X.syms.list_add($1, $4); }
@@ -616,7 +622,7 @@ not_factor
   ;
 signed_factor
   : factor
-  | sign factor                               { $$ = X.save(*$1 + *$2); }
+  | sign factor                               { $$ = X.sign_join($1, *$2); }
   ;
 factor
   : variable                                  { $$ = X.variable_text($1); }

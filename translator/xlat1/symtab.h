@@ -125,6 +125,7 @@ class SymTab {
   SymList* list_cat(SymList* a, SymList* b);
   void list_free(SymList* list);
   void unlink(SymList* list);
+  void unlink_one(Sym* sym) { chain_.unlink(sym); }
   Sym* make_enum(SymList* list);
   Sym* make_array(Sym* element, SymList* indexes);
   Sym* make_pointer(Sym* target);

@@ -95,6 +95,8 @@ class Translator : public scanner::Pass1Hooks {
   Sym* enumeration(SymList* names);
   Sym* variant_tag_type(SymList* tag, Sym* type);
   SymList* variant_part(SymList* tag, SymList* variants);
+  SymList* tag_field(Sym* name);
+  Sym* tag_type = nullptr;  // the tag type of the variant part being read
 
   // Routines and their nesting
   void nest_open(bool function);

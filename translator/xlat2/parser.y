@@ -71,7 +71,7 @@ void yyerror(xlat2::Translator& X, const char* message);
 %type <sym> formal_type_opt formal_type
 %type <list> identifier_list program_params formal_parameters_opt formal_sections
 %type <list> formal_section formal_group var_decl_core index_types field_list fixed_part
-%type <list> variant_part record_section variant_list vp_mark2 tag_field_opt
+%type <list> variant_part record_section variant_list vp_mark2 vp_mark3 tag_field
 %type <text> constant unsigned_number signed_number string_constant set_constant label sign
 %type <text> variant_labels variant_label typed_const_value array_constant record_constant
 %type <text> typed_const_list record_const_fields record_const_field absolute_target
@@ -484,20 +484,28 @@ fixed_part
   : record_section
   | fixed_part ';' record_section             { $$ = X.syms.list_cat($1, $3); }
   ;
+/* The tag field is optional, and it may be spelled like its type or another known name:
+   the word after CASE is read as a use, and a tag field is made of it when ':' follows. */
 variant_part
-  : CASE tag_field_opt vp_mark1 type_identifier vp_mark2 OF variant_list
-                                              { $$ = X.variant_part($5, $7); }
+  : CASE vp_mark1 type_identifier vp_mark3 OF variant_list
+                                              { $$ = X.variant_part($4, $6); }
+  | CASE vp_mark1 tag_field ':' type_identifier vp_mark2 OF variant_list
+                                              { $$ = X.variant_part($6, $8); }
   ;
 vp_mark1 : %empty                             { X.syms.declaring = false; } ;
 vp_mark2 : %empty                             { $$ = X.variant_tag($<list>-2, $<sym>0); } ;
-tag_field_opt
-  : %empty                                    { $$ = nullptr; }
-  | Identifier ':'                            { $$ = X.syms.list_add(nullptr, $1); }
+vp_mark3 : %empty                             { $$ = X.variant_tag(nullptr, $<sym>0); } ;
+tag_field
+  : Identifier                                { $$ = X.tag_field($1, false); }
+  | Type_Identifier                           { $$ = X.tag_field($1, true); }
+  | Variable_Identifier                       { $$ = X.tag_field($1, true); }
+  | Const_Identifier                          { $$ = X.tag_field($1, true); }
   ;
 record_section
   : identifier_list ':' rs_mark type_denoter  { $$ = X.syms.make_vars($1, $4); X.syms.declaring = true; }
   ;
-rs_mark : %empty                              { X.syms.declaring = false; } ;
+rs_mark : %empty                              { X.syms.declaring = false;
+                                                X.syms.unlink($<list>-1); /* fields do not hide types */ } ;
 variant_list
   : variant                                   { $$ = X.syms.list_add(nullptr, $1); }
   | variant_list variant                      { $$ = X.syms.list_add($1, $2); }

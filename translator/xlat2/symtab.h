@@ -96,6 +96,7 @@ class SymTab {
   SymList* list_add(SymList* list, Sym* sym);
   SymList* list_cat(SymList* a, SymList* b);
   void unlink(SymList* list);
+  void unlink_one(Sym* sym) { chain_.unlink(sym); }
   Sym* make_enum(SymList* list);
   Sym* make_array(Sym* elem, SymList* indexes);
   Sym* make_pointer(Sym* target);

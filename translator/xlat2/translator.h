@@ -156,6 +156,7 @@ class Translator : public scanner::Pass2Hooks {
   SymList* variant_tag(SymList* tag, Sym* tag_type);
   Sym* variant(std::string* label, SymList* fields);
   SymList* variant_part(SymList* tag, SymList* members);
+  SymList* tag_field(Sym* word, bool known);
   void type_definition(Sym* name, Sym* type);
 
   // Constants

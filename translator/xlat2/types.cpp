@@ -110,7 +110,15 @@ Sym* Translator::record_type(SymList* fields, int saved_in_var_section) {
   return r;
 }
 
-// variant_part -> CASE tag_field_opt «vp_mark1» type_identifier «vp_mark2» OF variant_list
+// tag_field: a field of its own, out of the chain at once so that it hides no type; a word
+// that names something else already gets a record of its own.
+SymList* Translator::tag_field(Sym* word, bool known) {
+  Sym* tag = known ? syms.add(word->name, word->name, Kind::untyped) : word;
+  syms.unlink_one(tag);
+  return syms.list_add(nullptr, tag);
+}
+
+// variant_part -> CASE «vp_mark1» [tag_field ":"] type_identifier «vp_mark2» OF variant_list
 SymList* Translator::variant_tag(SymList* tag, Sym* tag_type) {
   syms.declaring = false;
   if (tag) syms.make_vars(tag, tag_type);
