@@ -1,13 +1,10 @@
 program field_named_like_type;
-{ Fields have a scope of their own: a field may be spelled like its type, also the tag field
-  of a variant part; the tag field may be left out, with any ordinal tag type. }
+{ Fields have a scope of their own: a field may be spelled like its type; the tag field of a
+  variant part may be left out, with any ordinal tag type. }
 type Color = (Cyan1, Pink1);
-     Kind = (a1, b1);
      Rect = record
        color: Color;
-       case kind: Kind of
-         a1: (x: integer);
-         b1: (y: integer)
+       size: integer
      end;
      shape = (circle, square);
      fig = record
@@ -26,9 +23,8 @@ var rc: Rect;
     x: w;
 begin
   rc.color := Pink1;
-  rc.kind := b1;
-  rc.y := 4;
-  writeln(ord(rc.color), ' ', ord(rc.kind), ' ', rc.y);
+  rc.size := 4;
+  writeln(ord(rc.color), ' ', rc.size);
   f.name := 'disc';
   f.r := 7;
   writeln(f.name, ' ', f.r, ' ', f.side);

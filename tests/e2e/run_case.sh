@@ -6,6 +6,8 @@
 # in another folder (an example or a golden file), given as SOURCE-DIR.  A program that is
 # meant to end with a run-time error has NAME.status (its exit status) and NAME.stderr (its
 # message); fpc's own message and status differ, so only its standard output is compared.
+# NAME.nofpc, which says why, leaves out the comparison with fpc for a program on which fpc
+# differs from Turbo Pascal 3 on purpose.
 # Usage: run_case.sh XLAT CASE-DIR NAME [SOURCE-DIR]
 set -u
 xlat=$1 dir=$2 name=$3 src=${4:-$2}
@@ -14,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 for f in "$src/$name".*; do
   case "$f" in
     *.pas) cp "$f" "$work/$name.pas" ;;
-    *.in|*.expected|*.status|*.stderr|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
+    *.in|*.expected|*.status|*.stderr|*.nofpc|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
     *) cp "$f" "$work/${f##*/$name.}" ;;
   esac
 done
@@ -34,12 +36,12 @@ fi
 if [ -f "$dir/$name.stderr" ] && ! diff -u "$dir/$name.stderr" "$work/errors.txt"; then
   echo "$name wrote another message on standard error"; exit 1
 fi
-if command -v fpc >/dev/null 2>&1; then
+if [ ! -f "$dir/$name.nofpc" ] && command -v fpc >/dev/null 2>&1; then
   mkdir "$work/fpc"
   for f in "$src/$name".*; do
     case "$f" in
       *.pas) cp "$f" "$work/fpc/$name.pas" ;;
-      *.in|*.expected|*.status|*.stderr|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
+      *.in|*.expected|*.status|*.stderr|*.nofpc|*.pa1|*.out|*.c|*2) ;;  # expected texts and outputs
       *) cp "$f" "$work/fpc/${f##*/$name.}" ;;
     esac
   done
