@@ -20,6 +20,37 @@ void Translator::program_heading(Sym* name, SymList* params) {
   syms.del(name);
 }
 
+// uses_opt -> Identifier unit_list ";": the units whose routines are built in are accepted and
+// the clause is left out of the output.
+void Translator::uses_clause(Sym* word, SymList* units) {
+  if (word->name != "uses") p1_fatal("Unexpected identifier (%s).", word->oname.c_str());
+  static const char* const known[] = {"crt", "dos", "printer", "turbo3"};
+  for (const ListNode& n : *units) {
+    bool found = false;
+    for (const char* k : known) found = found || n.sym->name == k;
+    if (!found) p1_fatal("Unknown unit (%s).", n.sym->oname.c_str());
+  }
+  for (const ListNode& n : *units)
+    if (n.sym->kind == Kind::untyped) syms.del(n.sym);
+  if (word->kind == Kind::untyped) syms.del(word);
+}
+
+// STRING without a length is STRING[255].
+Sym* Translator::long_string() { return named_type(nullptr, "STRING[255]", Kind::array, syms.t_char); }
+
+// A function result must be a type name: the first function that returns STRING declares one
+// before itself.
+Sym* Translator::long_string_result() {
+  if (!long_string_type_) {
+    static const char kName[] = "xlt_string";
+    if (levels_[0].stream) fprintf(levels_[0].stream, "\nTYPE\n%s = STRING[255];\n", kName);
+    long_string_type_ = named_type(nullptr, kName, Kind::array, syms.t_char);
+    syms.unlink_one(long_string_type_);  // out of the chain: kept to the end of the run
+  }
+  syms.declaring = false;
+  return long_string_type_;
+}
+
 // CONST and TYPE sections go to the main output whatever routine declares them.
 void Translator::section_hoist(const char* keyword) {
   levels_[nest_depth].stream = out.stream();
@@ -145,6 +176,8 @@ Sym* Translator::routine_name_known(Sym* old, bool function) {
     // The body of a routine declared FORWARD in this scope is that routine: the calls written
     // before it and its FORWARD heading receive the parameters that its body adds.
     put(old->oname);
+    params_stream_ = out.stream();
+    params_start_ = ftell(params_stream_);
     levels_[nest_depth].routine = old;
     syms.scope_enter();
     return old;
@@ -173,8 +206,43 @@ void Translator::forward_body(Sym* function) {
   ++routine_count;
 }
 
+// A repeated heading matches the FORWARD one: the same parameters in the same order, with the
+// same names, kinds and types, and the same result type.
+bool Translator::same_heading(const Sym* routine, const SymList* params, const Sym* result) {
+  size_t declared = 0;
+  if (routine->list)
+    for (const ListNode& n : *routine->list) declared += n.uplevel ? 0 : 1;
+  if ((params ? params->size() : 0) != declared) return false;
+  for (size_t i = 0; i < declared; ++i) {
+    const Sym* a = (*routine->list)[i].sym;
+    const Sym* b = (*params)[i].sym;
+    if (a->name != b->name || a->var_param != b->var_param) return false;
+    if (a->type != b->type && (!a->type || !b->type || a->type->oname != b->type->oname)) return false;
+  }
+  if (!result) return true;
+  const Sym* r = routine->type;
+  return r == result || (r && r->oname == result->oname);
+}
+
 // The end of a routine heading.
 void Translator::routine_heading(Sym* routine, SymList* params, Sym* result, bool known) {
+  if (known && routine->forward && params_stream_) {
+    // The body of a FORWARD routine may repeat its heading: when it is the same, it is left
+    // out, as if the body gave the name alone.
+    if (params || result) {
+      if (!same_heading(routine, params, result))
+        p1_fatal("The heading of %s differs from its FORWARD declaration.", routine->oname.c_str());
+      if (out.stream() != params_stream_ || params_start_ < 0 || fseek(params_stream_, params_start_, SEEK_SET) != 0)
+        p1_fatal("Cannot read temporary file [%s]", levels_[nest_depth].temp_name.c_str());
+    }
+    if (params) syms.unlink(params);
+    params_stream_ = nullptr;
+    redeclared_heading = true;
+    nest_begin(routine);
+    syms.declaring = false;
+    return;
+  }
+  params_stream_ = nullptr;
   if (params) {
     syms.unlink(params);
     routine->list = params;

@@ -55,11 +55,11 @@ using xlat1::RefKind;
 %token GE 321 GT 322 LE 323 LT 324 EQ 325 NE 326 ASS 327 ELLIPSIS 328
 
 %type <sym> new_constant_name new_type_name new_procedure_name new_function_name
-%type <sym> redeclared_name type_or_type_id type_denoter simple_type structured_type_opt_packed
+%type <sym> unit_name result_type redeclared_name type_or_type_id type_denoter simple_type structured_type_opt_packed
 %type <sym> pointer_type structured_type string_type set_type set_base_type file_type
 %type <sym> enumerated_type subrange_type array_type index_type record_type variant
 %type <sym> procedure_heading function_heading ph_mark1 ph_mark2 fh_mark1 fh_mark3 vp_mark2
-%type <list> program_params identifier_list formal_parameters_opt formal_sections
+%type <list> unit_list program_params identifier_list formal_parameters_opt formal_sections
 %type <list> formal_section formal_group index_types field_list fixed_part variant_part
 %type <list> tag_field variant_selector record_section variant_list var_decl_core
 %type <text> constant subrange_bound string_constant unsigned_number typed_const_value
@@ -79,7 +79,21 @@ using xlat1::RefKind;
 %%
 
 program
-  : program_heading main_block '.'            { X.put(".\n"); X.program_end(); }
+  : program_heading uses_opt main_block '.'   { X.put(".\n"); X.program_end(); }
+  ;
+/* Programs written for later versions name the units they use; those whose routines are
+   built in are accepted and the clause is dropped. */
+uses_opt
+  : %empty
+  | Identifier unit_list ';'                  { X.uses_clause($1, $2); }
+  ;
+unit_list
+  : unit_name                                 { $$ = X.syms.list_add(nullptr, $1); }
+  | unit_list ',' unit_name                   { $$ = X.syms.list_add($1, $3); }
+  ;
+unit_name
+  : Identifier | Procedure_Identifier | Function_Identifier | Type_Identifier
+  | Variable_Identifier | Const_Identifier
   ;
 program_heading
   : PROGRAM Identifier program_params ';'     { X.program_heading($2, $3); }
@@ -255,15 +269,19 @@ procedure_heading
 ph_mark1 : %empty                             { $$ = X.routine_name_new($<sym>0); } ;
 ph_mark2 : %empty                             { $$ = X.routine_name_known($<sym>0, false); } ;
 function_heading
-  : new_function_name fh_mark1 formal_parameters_opt ':' fh_mark2 Type_Identifier ';'
+  : new_function_name fh_mark1 formal_parameters_opt ':' fh_mark2 result_type ';'
                                               { X.routine_heading($2, $3, $6, false); $$ = $2; }
-  | redeclared_name fh_mark3 formal_parameters_opt ':' fh_mark4 Type_Identifier ';'
+  | redeclared_name fh_mark3 formal_parameters_opt ':' fh_mark4 result_type ';'
                                               { X.routine_heading($2, $3, $6, true); $$ = $2; }
   ;
 fh_mark1 : %empty                             { $$ = X.routine_name_new($<sym>0); } ;
 fh_mark2 : %empty                             { X.syms.declaring = false; } ;
 fh_mark3 : %empty                             { $$ = X.routine_name_known($<sym>0, true); } ;
 fh_mark4 : %empty                             { X.syms.declaring = false; } ;
+result_type
+  : Type_Identifier
+  | STRING                                    { $$ = X.long_string_result(); }
+  ;
 formal_parameters_opt
   : %empty                                    { $$ = nullptr; }
   | '(' fp_mark formal_sections ')'           { X.put(") "); X.syms.declaring = false; $$ = $3; }
@@ -282,6 +300,8 @@ var_param_mark : %empty                       { X.put("VAR "); } ;
 formal_group
   : identifier_list ':' fg_mark Type_Identifier
                                               { X.put($4->oname); X.syms.make_vars($1, $4);
+                                                X.syms.declaring = true; $$ = $1; }
+  | identifier_list ':' fg_mark STRING        { X.put("STRING[255]"); X.syms.make_vars($1, X.long_string());
                                                 X.syms.declaring = true; $$ = $1; }
   | identifier_list                           { X.put(X.join($1, ", ")); X.syms.make_vars($1, X.syms.t_integer);
                                                 X.syms.declaring = false; $$ = $1; }
@@ -440,6 +460,7 @@ structured_type
 string_type
   : STRING string_mark '[' constant ']'       { std::string t = "STRING[" + *$4 + "]"; X.put(t);
                                                 $$ = X.named_type(nullptr, t, Kind::array, X.syms.t_char); }
+  | STRING string_mark                        { X.put("STRING[255]"); $$ = X.long_string(); }
   ;
 string_mark : %empty                          { X.syms.declaring = false; } ;
 set_type

@@ -80,6 +80,9 @@ class Translator : public scanner::Pass1Hooks {
 
   // Program and sections
   void program_heading(Sym* name, SymList* params);
+  void uses_clause(Sym* word, SymList* units);
+  Sym* long_string();
+  Sym* long_string_result();
   void section_hoist(const char* keyword);
   void section_end();
 
@@ -103,6 +106,7 @@ class Translator : public scanner::Pass1Hooks {
   Sym* routine_name_new(Sym* sym);
   Sym* routine_name_known(Sym* old, bool function);
   void routine_heading(Sym* routine, SymList* params, Sym* result, bool known);
+  static bool same_heading(const Sym* routine, const SymList* params, const Sym* result);
   void forward_body(Sym* function);
   void nest_begin(Sym* routine);
   void nest_merge(Sym* routine, bool declaration_only = false);
@@ -188,6 +192,9 @@ class Translator : public scanner::Pass1Hooks {
   std::unordered_map<const Sym*, std::string> type_texts_;  // in-place types that may need a name
   std::unordered_map<const Sym*, std::string> type_names_;  // and the names given
   int type_count_ = 0;
+  Sym* long_string_type_ = nullptr;    // the type name for functions that return STRING
+  long params_start_ = -1;             // where a redeclared heading's parameter list begins
+  FILE* params_stream_ = nullptr;      // in this stream
   static bool needs_type_name(const Sym* type);
   FILE* block_out_ = nullptr;       // the memory stream of the open outermost routine
   char* block_buf_ = nullptr;

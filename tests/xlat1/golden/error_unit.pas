@@ -1,0 +1,4 @@
+program eu;
+uses crt, graph;
+begin
+end.
