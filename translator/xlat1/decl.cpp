@@ -73,6 +73,15 @@ Sym* Translator::new_constant(Sym* sym) {
   return sym;
 }
 
+// A type named like a known name (a standard routine, say) is a new name of this scope; the
+// names after the first definition of a section are read as uses, for pointer types that
+// name a type defined later.
+Sym* Translator::redeclared_type_name(Sym* old) {
+  Sym* sym = syms.add(old->name, old->name, Kind::untyped);
+  syms.udef_rename(sym);
+  return sym;
+}
+
 Sym* Translator::new_type(Sym* sym) {
   if (syms.level() != 0) sym->oname += "_" + std::to_string(routine_count);
   return sym;

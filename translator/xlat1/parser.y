@@ -741,7 +741,10 @@ actual_parameter
 
 /* Names */
 new_constant_name : Identifier                { $$ = X.new_constant($1); } ;
-new_type_name : Identifier                    { $$ = X.new_type($1); } ;
+new_type_name
+  : Identifier                                { $$ = X.new_type($1); }
+  | redeclared_name                           { $$ = X.new_type(X.redeclared_type_name($1)); }
+  ;
 redeclared_name
   : Procedure_Identifier
   | Function_Identifier

@@ -89,6 +89,7 @@ class Translator : public scanner::Pass1Hooks {
   // Declarations
   Sym* new_constant(Sym* sym);
   Sym* new_type(Sym* sym);
+  Sym* redeclared_type_name(Sym* old);
   void type_definition(Sym* name, Sym* type);
   std::string* label_decl_name(Sym* sym);
   std::string* sign_join(std::string* sign, const std::string& text);
