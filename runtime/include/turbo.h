@@ -91,6 +91,9 @@ extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usrout
 /* Defined by every translated program's main file. */
 extern int XLT_paramcount;
 extern char **XLT_paramstr;
+/* paramstr(i): the empty string for an index past paramcount (or below 0). */
+#define XLT_PARAMSTR(i) XLT_param_at(XLT_paramstr, XLT_paramcount, (i))
+char *XLT_param_at(char **args, int count, int i);
 
 /* Helpers of the macros above. */
 char *XLT_value_copy(char *buf, const char *s, int n);

@@ -169,12 +169,13 @@ static void put_fixed(FILE *fp, double x, int width, int prec) {
 }
 
 /* One conversion of a format string: "%", a width and any precisions ("*" or digits),
-   then the letters d, c, s, lf, le or ?. */
+   then the letters d, hhd (a number read into a byte), c, s, lf, le or ?. */
 typedef struct {
   int width, has_width;
   int prec, has_prec;
   int stars[3];      /* which fields were "*": width, then up to two precisions */
   int nprec;
+  int byte;          /* "hh": the item read is a byte */
   char conv;         /* 'd', 'c', 's', 'f' (fixed real), 'e' (floating real), '?' */
 } spec_t;
 
@@ -196,6 +197,7 @@ static const char *parse_spec(const char *p, spec_t *s, va_list *ap) {
     ++field;
   }
   s->nprec = field;
+  if (p[0] == 'h' && p[1] == 'h') s->byte = 1, p += 2;
   if (*p == 'l') ++p;
   s->conv = *p ? *p++ : '?';
   if (s->conv == 'f' || s->conv == 'e') {
@@ -401,10 +403,12 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
     }
     switch (s.conv) {
       case 'd': {
-        int *v = va_arg(ap, int *);
+        void *target = va_arg(ap, void *);
+        int v = 0;
         skip_space(fp);
-        if (peek(fp) == EOF) *v = 0;
-        else if (fscanf(fp, "%d", v) != 1) io_error(IO_BAD_NUMBER);
+        if (peek(fp) != EOF && fscanf(fp, "%d", &v) != 1) io_error(IO_BAD_NUMBER);
+        if (s.byte) *(unsigned char *)target = (unsigned char)v;
+        else *(int *)target = v;
         break;
       }
       case 'f':

@@ -47,6 +47,11 @@ static void trap_arithmetic_errors(void) {
 }
 
 /* Memory: new and getmem end the program with a heap overflow error when memory runs out. */
+char *XLT_param_at(char **args, int count, int i) {
+  static char empty[1];
+  return args && i >= 0 && i <= count && args[i] ? args[i] : empty;
+}
+
 void *XLT_new(size_t size) {
   void *p = malloc(size > 0 ? size : 1);
   if (!p) XLT_runtime_error(XLT_ERR_HEAP);

@@ -127,7 +127,7 @@ class Prog:
         a = self.iexpr4(vs, depth - 1)
         op = r.choice(['+', '+', '-', '-', '*', '*', 'div', 'mod', 'mod', 'abs',
                        'sqr', 'neg', 'shl', 'shr', 'and', 'or', 'xor', 'not',
-                       'hilo', 'succ', 'odd', 'cmp', 'swap', 'maxint'])
+                       'hilo', 'succ', 'odd', 'cmp', 'swap', 'maxint', 'minint'])
         t, lo, hi, ka = a
         if op in ('+', '-', '*', 'and', 'or', 'xor', 'cmp'):
             b = self.iexpr4(vs, depth - 1)
@@ -228,6 +228,18 @@ class Prog:
             return 'ord(odd(%s))' % t, 0, 1, 'b'
         if op == 'maxint':
             return '(maxint div %d)' % r.choice([100, 1000, 7]), 0, LIM // 7, 'b'
+        if op == 'minint':
+            # the lowest integer written as a literal; every partial sum
+            # stays in 16 bits (and the result above -32768, so that abs
+            # and negation of it stay valid)
+            m = r.choice(['-32768', '-32768', '-$8000', '(-32768)', '(-$8000)'])
+            if lo >= 0 and hi <= LIM - 1:
+                if r.random() < 0.5:
+                    return '(%s + %s + %d)' % (m, t, LIM), lo - 1, hi - 1, 's'
+                return '(%s + (%d - %s))' % (m, LIM, t), -1 - hi, -1 - lo, 's'
+            if -LIM <= lo < 0 and hi - lo <= LIM:
+                return '(%s + (%s + %d) + %d)' % (m, t, -lo, LIM + 1 + lo), lo, hi, 's'
+            return a
         return a
 
     def iw(self, vs, depth=3):
@@ -483,7 +495,11 @@ def sec_nested(p):
         if i + 1 < depth:
             emit(i + 1, e)
         if L['fwd']:
-            e.w('procedure %s;' % L['fwd'])
+            # the body of a FORWARD routine may repeat its heading
+            if r.random() < 0.4:
+                e.w('procedure %s(%s: integer);' % (L['fwd'], L['fbud'].name))
+            else:
+                e.w('procedure %s;' % L['fwd'])
             e.begin()
             fvs = vs + [L['fbud']]
             body_stmts(e, fvs, r.randint(1, 2))
@@ -533,7 +549,7 @@ def sec_nested(p):
     e = E()
     e.w('procedure %s(%s: integer); forward;' % (gfw, gb.name))
     emit(0, e)
-    e.w('procedure %s;' % gfw)
+    e.w('procedure %s(%s: integer);' % (gfw, gb.name) if r.random() < 0.5 else 'procedure %s;' % gfw)
     e.begin()
     e.w('%s := %s;' % (gv.name, p.iw([gv, gb], 2)))
     e.w('if %s > 1 then %s(%s - 2);' % (gb.name, lv[0]['name'], gb.name))
@@ -571,6 +587,22 @@ def sec_records(p):
     p.types.append('    %s: (w, h: integer);' % lits[1])
     p.types.append('    %s: (a, b, c: byte)' % lits[2])
     p.types.append('end;')
+    # a field spelled like its own type, and variant parts without a tag
+    # field (each variant is read only after being written)
+    hue = p.nm('Hue')
+    hl = [hue + x for x in ('cyan', 'pink', 'gold')]
+    fld = r.choice([hue.lower(), hue, hue.upper()])
+    rct = p.nm('rect')
+    sel, labs = r.choice([('byte', ('0', '1, 2')), ('boolean', ('false', 'true')),
+                          ('integer', ('0', '1, 3')), (en, (lits[0], '%s, %s' % (lits[1], lits[2])))])
+    p.types.append('%s = (%s);' % (hue, ', '.join(hl)))
+    p.types.append('%s = record' % rct)
+    p.types.append('  %s: %s;' % (fld, hue))
+    p.types.append('  n: integer;')
+    p.types.append('  case %s of' % sel)
+    p.types.append('    %s: (w: integer);' % labs[0])
+    p.types.append('    %s: (lo, hi: char)' % labs[1])
+    p.types.append('end;')
     name = p.nm('recs')
     ra, rb, sa = p.nm('ra'), p.nm('rb'), p.nm('sa')
     arr = p.nm('ar')
@@ -584,6 +616,8 @@ def sec_records(p):
     e.w('  %s: array[1..3] of %s;' % (arr, rt))
     e.w('  %s: array[1..3] of %s;' % (shp, ct))
     e.w('  %s, %s, %s: integer;' % (k, i, sa))
+    rr, rs = p.nm('rr'), p.nm('rs')
+    e.w('  %s, %s: %s;' % (rr, rs, rct))
     anon, an1 = p.nm('an'), p.nm('an')
     e.w('  %s: array[1..3] of record u, v: integer; w: string[5] end;' % anon)
     e.w('  %s: record u: integer; inner: record v, w: integer end end;' % an1)
@@ -682,6 +716,26 @@ def sec_records(p):
     e.w('      %s: %s := (%s + a + b + c) mod 1000;' % (lits[2], i, i))
     e.w('    end;')
     p.show(e, 'SH', [('i', i), ('i', 'ord(%s[2].kind)' % shp)])
+    # lo and hi name fields inside these WITHs: the values come from outside
+    e.w('%s := %s;' % (i, p.iw([sav], 2)))
+    e.w('with %s do' % rr)
+    e.begin()
+    e.w('%s := %s; n := %s; w := (%s * %d + %d) mod 1000;' % (
+        fld, r.choice(hl), i, i, r.randint(-5, 5), r.randint(0, 99)))
+    e.w('if %s < %s then %s := succ(%s) else n := n - 1;' % (fld, hl[2], fld, fld))
+    e.w('w := (w + n) mod 1000;')
+    e.end()
+    e.w('%s := %s;' % (rs, rr))
+    e.w('%s.n := %s.w;' % (rs, rr))
+    p.show(e, 'HU', [('i', 'ord(%s.%s)' % (rr, fld)), ('i', rr + '.n'), ('i', rr + '.w'),
+                     ('i', rs + '.n'), ('b', '%s.%s = %s' % (rs, hue, hl[1]))])
+    e.w('with %s do' % rs)
+    e.begin()
+    e.w("lo := chr(ord('a') + abs(n) mod 26); hi := %s;" % pstr(r.choice('#;,X')))
+    e.w('if %s = %s then hi := lo;' % (fld, hl[r.randint(0, 2)]))
+    e.end()
+    e.w('%s := %s;' % (rr, rs))
+    p.show(e, 'HC', [('c', rr + '.lo'), ('c', rr + '.hi'), ('i', 'ord(%s.hi) + ord(%s.%s)' % (rs, rs, fld))])
     e.end()
     p.routines.append(e.out)
     for _ in range(r.randint(1, 2)):
@@ -711,6 +765,8 @@ def sec_arrays(p):
     e.w('  %s: array[%s] of integer;' % (ae, en))
     e.w('  %s: array[1..3] of %s;' % (aa, row))
     e.w("  %s: array['a'..'e'] of integer;" % ac)
+    abi, ach = p.nm('abi'), p.nm('ach')
+    e.w('  %s: array[boolean] of integer; %s: array[char] of integer;' % (abi, ach))
     e.w('  %s, %s, %s, %s: integer;' % (i, j, k, s))
     e.w('  %s: char; %s: boolean; %s: %s;' % (c, b, col, en))
     e.begin()
@@ -758,6 +814,21 @@ def sec_arrays(p):
     e.w('for %s := 1 to 3 do for %s := 1 to 4 do %s := (%s + %s[%s, %s] * %s) mod 1000;' % (i, j, s, s, aa, i, j, j))
     e.w("for %s := 'a' to 'e' do %s := (%s + %s[%s]) mod 1000;" % (c, s, s, ac, c))
     p.show(e, 'AS', [('i', s), ('i', '%s[%s]' % (ae, lits[1])), ('i', '%s[2][3]' % aa)])
+    # indexes with commas and brackets inside a set or a quoted character
+    marks = ",][';(){}*:=."
+    e.w('fillchar(%s, sizeof(%s), 0);' % (ach, ach))
+    e.w('%s[false] := %s; %s[true] := %s;' % (abi, p.iw([sv], 1), abi, p.iw([sv], 1)))
+    for ch in r.sample(marks, 4) + [',']:
+        e.w('%s[%s] := %s;' % (ach, pstr(ch), p.iw([sv], 1)))
+    x = r.randint(0, 5)
+    e.w('%s := %s[%d in [1, 3]] - %s[%d in [%s]];' % (
+        i, abi, x, abi, r.randint(0, 9), ', '.join(p.set_elems(0, 9, str))))
+    e.w("%s := %s[','] + %s[%s] * 2;" % (j, ach, ach, pstr(r.choice(marks))))
+    e.w('%s := %s[%s in [%s, %s]] + %s[%s, %s in [%s], %s];' % (
+        k, abi, pstr(r.choice(marks)), pstr(r.choice(marks)), pstr(','), a3, p.ito([sv], 0, 2),
+        p.ito([sv], 0, 40), ', '.join(p.set_elems(0, 40, str)), p.ito([sv], 1, 2)))
+    e.w("for %s := ' ' to '~' do %s := (%s * 3 + %s[%s]) mod 1000;" % (c, s, s, ach, c))
+    p.show(e, 'AX', [('i', i), ('i', j), ('i', k), ('i', s), ('i', "%s[',']" % ach)])
     e.end()
     p.routines.append(e.out)
     for _ in range(r.randint(1, 2)):
@@ -1778,9 +1849,252 @@ def sec_scopes(p):
     p.show(p.main, 'SCG', [('i', g), ('i', t)])
 
 
+def sec_enclosing(p):
+    """Variables of types written in place (array, enumeration, record,
+    set, subrange, string) used and changed by nested routines one and two
+    levels down; a FORWARD procedure without parameters whose body uses
+    them, called by a sibling declared between the FORWARD and the body; a
+    FORWARD function whose body repeats its heading."""
+    r = p.r
+    b = p.nm('enc')
+    two = r.random() < 0.5
+    pv = V(b + 'p', *WORK)
+
+    def level(tag):
+        d = dict(arr=tag + 'arr', col=tag + 'col', rc=tag + 'rc', st=tag + 'st', sub=tag + 'sub',
+                 fl=tag + 'fl', nm=tag + 'nm', i=tag + 'i', t=tag + 't')
+        d['lits'] = ['%s%s' % (tag, x) for x in ('red', 'green', 'blue', 'gold')[:r.randint(2, 4)]]
+        d['lo'] = r.randint(-5, 0)
+        d['hi'] = d['lo'] + r.randint(5, 40)
+        d['cap'] = r.randint(3, 9)
+        decl = ['%s: array[1..4] of integer;' % d['arr'],
+                '%s: (%s);' % (d['col'], ', '.join(d['lits'])),
+                '%s: record x, y: integer; ch: char; v: array[1..2] of integer end;' % d['rc'],
+                '%s: set of 0..15;' % d['st'],
+                '%s: %d..%d;' % (d['sub'], d['lo'], d['hi']),
+                '%s: array[boolean] of integer;' % d['fl'],
+                '%s: string[%d];' % (d['nm'], d['cap'])]
+        r.shuffle(decl)
+        d['decl'] = decl + ['%s, %s: integer;' % (d['i'], d['t'])]
+        d['work'] = ([V('%s[%d]' % (d['arr'], k), *WORK) for k in range(1, 5)] +
+                     [V(d['rc'] + '.x', *WORK), V(d['rc'] + '.y', *WORK), V(d['rc'] + '.v[2]', *WORK),
+                      V('%s[false]' % d['fl'], *WORK), V('%s[true]' % d['fl'], *WORK)])
+        return d
+
+    def declare(e, d):
+        e.w('var ' + d['decl'][0])
+        for ln in d['decl'][1:]:
+            e.w('  ' + ln)
+
+    def init(e, d, vs):
+        e.w('for %s := 1 to 4 do %s[%s] := %s;' % (d['i'], d['arr'], d['i'],
+                                                    p.iw(vs + [V(d['i'], 1, 4, False)], 2)))
+        e.w('%s := %s;' % (d['col'], r.choice(d['lits'])))
+        e.w('with %s do' % d['rc'])
+        e.w('  begin x := %s; y := %s; ch := %s; v[1] := x; v[2] := %s end;' % (
+            p.iw(vs, 2), p.iw(vs, 1), pstr(r.choice('amx')), p.iw(vs, 1)))
+        e.w('%s := [%s];' % (d['st'], ', '.join(p.set_elems(0, 15, str, 3))))
+        e.w('%s := %s;' % (d['sub'], p.ito(vs, d['lo'], d['hi'])))
+        e.w('%s[false] := %s; %s[true] := %s;' % (d['fl'], p.iw(vs, 1), d['fl'], p.iw(vs, 1)))
+        e.w('%s := %s;' % (d['nm'], pstr(r.choice(WORDS))))
+
+    def report(e, d, tag):
+        e.w('%s := 0;' % d['t'])
+        e.w('for %s := 0 to 15 do if %s in %s then %s := (%s * 3 + %s) mod 1000;' % (
+            d['i'], d['i'], d['st'], d['t'], d['t'], d['i']))
+        p.show(e, tag, [('i', '%s[%d]' % (d['arr'], k)) for k in range(1, 5)] +
+               [('i', 'ord(%s)' % d['col']), ('i', d['rc'] + '.x'), ('i', d['rc'] + '.y'),
+                ('c', d['rc'] + '.ch'), ('i', d['rc'] + '.v[1] - %s.v[2]' % d['rc']),
+                ('i', d['sub']), ('i', '%s[false]' % d['fl']), ('i', '%s[true]' % d['fl']),
+                ('s', d['nm']), ('i', d['t'])])
+
+    def change(e, d, vs, cnt):
+        """One change of a variable of d from a nested routine."""
+        k = r.randint(0, 6)
+        if k == 0:
+            e.w('%s[%s mod 4 + 1] := %s;' % (d['arr'], cnt, p.iw(vs, 2)))
+        elif k == 1:
+            e.w('if %s < %s then %s := succ(%s) else %s := %s;' % (
+                d['col'], d['lits'][-1], d['col'], d['col'], d['col'], d['lits'][0]))
+        elif k == 2:
+            e.w("%s.ch := chr(ord('a') + (%s + ord(%s.ch)) mod 26);" % (d['rc'], cnt, d['rc']))
+        elif k == 3:
+            e.w('%s := %s + [%s mod 16] - [%d];' % (d['st'], d['st'], cnt, r.randint(0, 15)))
+        elif k == 4:
+            e.w('%s := %s;' % (d['sub'], p.ito(vs, d['lo'], d['hi'])))
+        elif k == 5:
+            e.w('%s[%s in [%s]] := %s;' % (d['fl'], cnt, ', '.join(p.set_elems(0, 9, str)), p.iw(vs, 1)))
+        else:
+            e.w('%s := copy(%s, 2, %d) + chr(ord(%s) + %s mod 20);' % (
+                d['nm'], d['nm'], r.randint(1, 8), pstr('a'), cnt))
+
+    outer = level(b + 'a')
+    inner = level(b + 'b') if two else outer
+    levels = [outer, inner] if two else [outer]
+    cnt = b + 'cnt'
+    inner['decl'].append('%s: integer;' % cnt)
+    fw, sib, fx = b + 'fw', b + 'sib', b + 'fx'
+    out_name, mid = b + 'o', b + 'm'
+    qv = V(b + 'q', *WORK)
+    work = sum((d['work'] for d in levels), []) + [pv] + ([qv] if two else [])
+    cv = V(cnt, 0, 40, False)
+    e = E()
+    e.w('procedure %s(%s: integer);' % (out_name, pv.name))
+    declare(e, outer)
+    e.ind += 1
+    if two:
+        e.w('procedure %s(%s: integer);' % (mid, qv.name))
+        declare(e, inner)
+        e.ind += 1
+    e.w('procedure %s; forward;' % fw)
+    e.w('function %s(n: integer): integer; forward;' % fx)
+    j = b + 'j'
+    e.w('procedure %s(k: integer);' % sib)
+    e.w('var %s: integer;' % j)
+    e.begin()
+    e.w('for %s := 1 to k do' % j)
+    e.begin()
+    e.w('%s;' % fw)
+    d = r.choice(levels)
+    e.w('%s[%s mod 4 + 1] := (%s[%s mod 4 + 1] + %s(%s mod 4 + 1)) mod 1000;' % (
+        d['arr'], j, d['arr'], j, fx, j))
+    p.stmt_block(e, work + [V(j, 1, 3, False), cv], (), r.randint(1, 2), 1)
+    e.end()
+    e.end()
+    bodies = []
+    fe = E(e.ind)
+    fd = r.choice(levels)
+    fe.w('function %s(n: integer): integer;' % fx)
+    fe.begin()
+    fe.w('if n <= 1 then %s := %s[1]' % (fx, fd['arr']))
+    fe.w('else %s := (%s(n - 1) * 3 + %s[n]) mod 1000;' % (fx, fx, fd['arr']))
+    fe.end()
+    bodies.append(fe.out)
+    fe = E(e.ind)
+    fe.w('procedure %s;' % fw)
+    fe.begin()
+    fe.w('%s := %s + 1;' % (cnt, cnt))
+    for _ in range(r.randint(2, 4)):
+        change(fe, r.choice(levels), work + [cv], cnt)
+    p.stmt_block(fe, work + [cv], (), r.randint(1, 2), 1)
+    fe.w('if (%s < %d) and %s then %s(1);' % (cnt, r.randint(3, 8), p.bexpr(work + [cv], (), 1), sib))
+    fe.end()
+    bodies.append(fe.out)
+    r.shuffle(bodies)
+    for bd in bodies:
+        e.out += bd
+    if two:
+        e.ind -= 1
+        e.begin()
+        init(e, inner, [qv, pv] + outer['work'])
+        e.w('%s := 0;' % cnt)
+        e.w('%s(%d);' % (sib, r.randint(1, 3)))
+        change(e, outer, [qv, pv] + inner['work'], cnt)
+        report(e, inner, b.upper() + 'B')
+        e.w('ck(%s);' % cnt)
+        e.end()
+    e.ind -= 1
+    e.begin()
+    init(e, outer, [pv])
+    if two:
+        for _ in range(r.randint(1, 2)):
+            e.w('%s(%s);' % (mid, p.iw([pv] + outer['work'], 1)))
+    else:
+        e.w('%s := 0;' % cnt)
+        e.w('%s(%d);' % (sib, r.randint(1, 3)))
+        e.w('ck(%s);' % cnt)
+    report(e, outer, b.upper() + 'A')
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (out_name, r.randint(-999, 999)))
+
+
+def sec_anystr(p):
+    """STRING without a length (string[255]) as variable, field, typed
+    constant, value and VAR parameter and function result, also through a
+    type name; values near and past 255 characters; FORWARD functions whose
+    bodies repeat their headings."""
+    r = p.r
+    b = p.nm('ls')
+    al, rt, tc = b + 'line', b + 'rec', b + 'tc'
+    p.types.append('%s = string;' % al)
+    p.types.append('%s = record txt: string; n: integer; w: %s end;' % (rt, al))
+    p.tconsts.append('%s: string = %s;' % (tc, pstr(r.choice(WORDS) + r.choice(WORDS))))
+    fj, pad, fa, name = b + 'join', b + 'pad', b + 'twice', b + 'main'
+    e = E()
+    e.w('function %s(s: string; var t: string): string; forward;' % fj)
+    e.w('function %s(x: %s; n: integer): %s; forward;' % (fa, al, al))
+    e.w('procedure %s(var t: string; n: integer);' % pad)
+    e.begin()
+    e.w('while length(t) < n do t := t + %s;' % pstr(r.choice('.-=')))
+    e.w('if length(t) > n then delete(t, n + 1, 255);')
+    e.end()
+    e.w('function %s(s: string; var t: string): string;' % fj)
+    e.begin()
+    e.w('t := t + copy(s, %d, %d);' % (r.randint(1, 3), r.randint(1, 9)))
+    e.w('s := s + %s;' % pstr(r.choice('/+#')))
+    e.w('%s := s + t;' % fj)
+    e.end()
+    e.w('function %s(x: %s; n: integer): %s;' % (fa, al, al))
+    e.begin()
+    e.w('if n <= 0 then %s := x else %s := %s(x + x, n - 1);' % (fa, fa, fa))
+    e.end()
+    pn = V(b + 'n', *WORK)
+    e.w('procedure %s(%s: integer);' % (name, pn.name))
+    e.w('var s, t: string; u: string[%d]; v: %s; x: %s; k, n: integer;' % (r.randint(4, 20), al, rt))
+    e.w('  lines: array[1..3] of string;')
+    e.begin()
+    e.w('s := %s; t := %s;' % (pstr(r.choice(WORDS)), tc))
+    e.w('for k := 1 to %d do s := s + %s;' % (r.randint(5, 60), pstr(r.choice(WORDS) + r.choice(WORDS))))
+    e.w("u := s; v := %s(%s, %d);" % (fa, pstr(r.choice(WORDS)), r.randint(0, 9)))
+    p.show(e, 'LA', [('i', 'length(s)'), ('s', 'copy(s, 1, %d)' % r.randint(1, 12)),
+                     ('c', 's[length(s)]'), ('s', 'u'), ('i', 'length(v)'), ('i', 'sizeof(s)')])
+    e.w('x.txt := %s(s, t);' % fj)
+    e.w('x.n := length(x.txt);')
+    e.w('x.w := %s(t, 1);' % fa)
+    p.show(e, 'LB', [('i', 'x.n'), ('s', 't'), ('i', 'length(x.w)'), ('s', 'copy(x.txt, %d, 8)' % r.randint(240, 255)),
+                     ('s', 'copy(x.w, 1, 12)')])
+    e.w('%s(t, %s);' % (pad, p.ito([pn], 0, 255)))
+    e.w('%s(x.w, %d);' % (pad, r.randint(0, 255)))
+    e.w('k := %s;' % p.ito([pn], 1, 3))
+    e.w('lines[k] := %s(t, x.txt);' % fj)
+    e.w('lines[k mod 3 + 1] := t;')
+    e.w('lines[(k + 1) mod 3 + 1] := x.w;')
+    e.w('n := 0;')
+    e.w('for k := 1 to 3 do n := (n * 7 + length(lines[k])) mod 1000;')
+    p.show(e, 'LC', [('i', 'n'), ('i', 'length(t)'), ('i', 'length(x.txt)'), ('i', 'length(x.w)'),
+                     ('b', 'lines[1] < lines[2]'), ('b', 'x.w = lines[3]'), ('s', 'copy(lines[2], 1, 10)')])
+    e.w('insert(%s, s, %d);' % (pstr(r.choice(WORDS)), r.randint(1, 255)))
+    e.w('delete(x.txt, %d, %d);' % (r.randint(1, 200), r.randint(0, 100)))
+    e.w('str(%s:%d, t);' % (p.iw([pn], 2), r.randint(1, 9)))
+    e.w('x.w := x.w + %s + t;' % tc)
+    e.w('%s := copy(%s + s, %d, %d);' % (tc, tc, r.randint(1, 5), r.randint(5, 30)))
+    e.w('n := pos(%s, s) + pos(%s, x.txt) * 3;' % (pstr(r.choice(WORDS)[:2]), pstr(r.choice(WORDS)[:1])))
+    p.show(e, 'LD', [('i', 'n'), ('i', 'length(s)'), ('s', 'copy(s, 1, 20)'), ('i', 'length(x.txt)'),
+                     ('s', 't'), ('s', tc), ('i', 'length(x.w)'), ('c', 'x.w[length(x.w)]')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
-            sec_builtins, sec_widths, sec_files, sec_scopes]
+            sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr]
+
+
+DIRWORDS = ['no range checks', 'checks on', 'options', 'set here', 'io checks again',
+            'compiler switches', 'from the generator']
+
+
+def directive(r, switches):
+    """A directive comment: the switches, then some words (never a letter
+    followed by a sign or a digit, which would read as one more switch)."""
+    sw = ','.join(x.lower() if r.random() < 0.2 else x for x in switches)
+    if r.random() < 0.5:
+        return '{$%s %s}' % (sw, r.choice(DIRWORDS))
+    return '(*$%s ***** %s *****)' % (sw, r.choice(DIRWORDS))
 
 
 def generate(seed, skip=()):
@@ -1796,9 +2110,29 @@ def generate(seed, skip=()):
     r.shuffle(chosen)
     for sec in chosen:
         sec(p)
-    out = ['program dtp%d;' % seed, '{ generated by gen.py, seed %d }' % seed, '']
+    # directive comments with text after the switches; range checks are
+    # always back on before the first statement, so that the reference
+    # compiler keeps checking the generated code
+    pre, types = [], ['  ' + t for t in p.types]
+    off = False
+    if r.random() < 0.5:
+        sw = r.choice([['R-'], ['I+', 'R-'], ['R-', 'I+'], ['I+'], ['R+']])
+        off = 'R-' in sw
+        pre.append(directive(r, sw))
+    at = 0
+    if r.random() < 0.5:
+        sw = r.choice([['R-'], ['I+'], ['I+', 'R-'], ['R+', 'I+']])
+        at = r.randint(0, len(types))
+        types.insert(at, '  ' + directive(r, sw))
+        off = off or 'R-' in sw
+    if off:
+        types.insert(r.randint(at + 1, len(types)), '  ' + directive(r, r.choice([['R+'], ['I+', 'R+']])))
+    out = pre + ['program dtp%d;' % seed]
+    if r.random() < 0.4:
+        out.append('uses dos;')
+    out += ['{ generated by gen.py, seed %d }' % seed, '']
     out.append('type')
-    out += ['  ' + t for t in p.types]
+    out += types
     out.append('')
     if p.tconsts:
         out.append('const')
@@ -1809,7 +2143,9 @@ def generate(seed, skip=()):
     out += ['  ' + g for g in p.globals]
     out.append('')
     out += ['procedure ck(v: integer);', 'begin', '  chk := (chk * 31 + v mod 1000) mod 997', 'end;', '']
-    for rt in p.routines:
+    for k, rt in enumerate(p.routines):
+        if k and r.random() < 0.15:
+            out.append(directive(r, r.choice([['I+'], ['R+'], ['R+', 'I+']])))
         out += rt
         out.append('')
     out.append('begin')

@@ -272,12 +272,17 @@ void Translator::routine_compound_start() {
 // A string result is copied out of the frame: each call has a value of its own, so two calls
 // in one expression and recursive calls do not share it.
 void Translator::routine_compound_end() {
-  Sym* result = current_routine ? SymTab::base(current_routine->type) : nullptr;
-  if (result && result->kind == Kind::string)
-    out.put("return(XLTS_result(Fretval));\n}\n");
-  else
-    out.put(result ? "return(Fretval);\n}\n" : "}\n");
+  std::string leave = routine_return();
+  out.put(leave == "return" ? "}\n" : leave + ";\n}\n");
   static_result = false;
+}
+
+// How the routine being translated returns: with its result when it is a function (exit
+// leaves it the same way as its end).
+std::string Translator::routine_return() const {
+  Sym* result = current_routine ? SymTab::base(current_routine->type) : nullptr;
+  if (!result) return "return";
+  return result->kind == Kind::string ? "return(XLTS_result(Fretval))" : "return(Fretval)";
 }
 
 void Translator::routine_body_end() {

@@ -176,7 +176,7 @@ const RoutineEntry kRoutines[] = {
     {"addr", "&(%s)", true, 5, 1, ".", T::address},
     {"chr", "XLT_CHR(%s)", true, 5, 1, ".", T::char_},
     {"paramcount", "XLT_paramcount", true, 5, 0, nullptr, T::integer},
-    {"paramstr", "XLT_paramstr[%s]", true, 5, 1, ".", T::string},
+    {"paramstr", "XLT_PARAMSTR(%s)", true, 5, 1, ".", T::string},
     {"exit", "return", false, 5, 0, nullptr, T::none},
     {"halt", "exit(%s)", false, 5, 1, ".", T::none},
     {"msdos", "XLTH_msdos", false, 8, 1, "V", T::none},

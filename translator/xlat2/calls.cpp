@@ -93,6 +93,9 @@ std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
     Sym* t = a->type;
     text += "sizeof(" + (t ? t->cname : std::string()) + "),";
   }
+  // A byte takes one byte: the number read is stored through an unsigned char pointer.
+  if (reading && base_kind(a->type) == Kind::byte_type && io_format.size() >= 1 && io_format.back() == 'd')
+    io_format.insert(io_format.size() - 1, "hh");
   if (reading) return letters[0] == 's' || as_is ? a->text.str() : "&(" + a->text + ")";
   return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text.str();
 }
@@ -193,6 +196,8 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       std::string a = bi_args(r, args);
       if (function && type == syms.t_boolean && r->name == "pred")
         result->text = "XLT_PRED_BOOL(" + a + ")";
+      else if (r->name == "exit")
+        result->text = routine_return();
       else if (r->name == "halt" && a == " ")
         result->text = fill(tmpl, ' ', "0");
       else

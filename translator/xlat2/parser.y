@@ -404,7 +404,7 @@ case_label
   ;
 range_mark : %empty                           { $$ = X.case_range_start($<text>-1); } ;
 control_variable
-  : variable                                  { $$ = X.save(xlat2::ref_text($1)); }
+  : variable                                  { $$ = X.save(xlat2::ref_text($1)); X.for_variable($1); }
   ;
 
 /* Type denoters */

@@ -150,7 +150,29 @@ void Translator::repeat_end(Expr* condition) {
 }
 
 // for_statement: the final value is evaluated once, before the loop; after the loop the
-// variable is brought back to the last value the body saw.
+// variable is brought back to the last value the body saw.  A byte or char variable cannot go
+// past 255 (or below 0) to end the loop: its loop ends after the body has seen the final value.
+void Translator::for_variable(const VarRef* ref) {
+  Sym* b = ref ? SymTab::base(ref->type) : nullptr;
+  Kind k = b ? b->kind : Kind::untyped;
+  for_loops_.push_back({k == Kind::byte_type || k == Kind::charac, 0});
+}
+
+// The value of a limit written as a number or a character literal; -1 when it is not one.
+static long literal_value(const std::string& text) {
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 9)
+    return std::stol(text);
+  if (text.size() == 3 && text[0] == '\'' && text[2] == '\'') return static_cast<unsigned char>(text[1]);
+  if (text.size() >= 4 && text[0] == '\'' && text[1] == '\\' && text.back() == '\'') {
+    std::string inner = text.substr(2, text.size() - 3);
+    if (inner.size() == 1 && inner.find_first_of("01234567") == std::string::npos)
+      return static_cast<unsigned char>(inner[0]);
+    if (!inner.empty() && inner.size() <= 3 && inner.find_first_not_of("01234567") == std::string::npos)
+      return std::stol(inner, nullptr, 8);
+  }
+  return -1;
+}
+
 void Translator::for_header(std::string* var, Expr* first, Expr* last, bool down) {
   int n = for_limit_counter++;
   out.emit("%s{\n%sint UPPER_LIMIT%d = %s;\n", ind(), ind(), n, last->text.c_str());
@@ -159,9 +181,23 @@ void Translator::for_header(std::string* var, Expr* first, Expr* last, bool down
            down ? ">=" : "<=", n, down ? "--" : "++", v);
   statement_pending = true;
   out.change_indent(+1);
+  if (for_loops_.empty()) for_loops_.push_back({false, 0});
+  for_loops_.back().limit = n;
+  // A literal final value inside the range ends the loop the usual way.
+  long final_value = literal_value(last->text.str());
+  if (final_value >= 0 && (down ? final_value > 0 : final_value < 255)) for_loops_.back().narrow = false;
+  if (for_loops_.back().narrow) out.emit("%s{\n", ind());
 }
 
 void Translator::for_end(std::string* var, bool down) {
+  ForLoop loop = for_loops_.empty() ? ForLoop{false, 0} : for_loops_.back();
+  if (!for_loops_.empty()) for_loops_.pop_back();
+  if (loop.narrow) {
+    out.emit("%sif (%s == UPPER_LIMIT%d) break;\n%s}\n", ind(), var->c_str(), loop.limit, ind());
+    out.change_indent(-1);
+    out.emit("%s}\n", ind());
+    return;
+  }
   out.change_indent(-1);
   out.emit("%s%s%s;\n%s}\n", ind(), var->c_str(), down ? "++" : "--", ind());
 }

@@ -135,6 +135,7 @@ class Translator : public scanner::Pass2Hooks {
   void external_declaration(Sym* routine);
   void routine_compound_start();
   void routine_compound_end();
+  std::string routine_return() const;
   void routine_body_end();
   void routine_block_start();
   void routine_block_end();
@@ -233,9 +234,15 @@ class Translator : public scanner::Pass2Hooks {
   void case_else_end();
   void repeat_start();
   void repeat_end(Expr* condition);
+  void for_variable(const VarRef* ref);
   void for_header(std::string* var, Expr* first, Expr* last, bool down);
   void for_end(std::string* var, bool down);
   bool statement_pending = false;
+  struct ForLoop {
+    bool narrow;  // a byte or char control variable
+    int limit;    // the number of its UPPER_LIMIT variable
+  };
+  std::vector<ForLoop> for_loops_;  // the open for statements, innermost last
   bool strlen_flag = false;
   int for_limit_counter = 0;
 
