@@ -251,7 +251,8 @@ static void put_item(FILE *fp, const spec_t *s, va_list *ap) {
     case 'f': {
       double d = va_arg(*ap, double);
       if (s->has_prec) put_fixed(fp, d, width, s->prec);
-      else put_real(fp, d, width, 10);
+      else if (s->has_width) put_real(fp, d, width, width - 7); /* str(r:w, s) as write(r:w) */
+      else put_real(fp, d, 0, 10);
       break;
     }
     case 'e': {

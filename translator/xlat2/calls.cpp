@@ -96,8 +96,24 @@ std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
   // A byte takes one byte: the number read is stored through an unsigned char pointer.
   if (reading && base_kind(a->type) == Kind::byte_type && io_format.size() >= 1 && io_format.back() == 'd')
     io_format.insert(io_format.size() - 1, "hh");
-  if (reading) return letters[0] == 's' || as_is ? a->text.str() : "&(" + a->text + ")";
+  if (reading && letters[0] == 's') return string_target(a);
+  if (reading) return as_is ? a->text.str() : "&(" + a->text + ")";
   return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text.str();
+}
+
+// A string parameter arrives as a pointer, whose declared length C cannot see: where a
+// string is written, the parameter is named through its declared type, so that writes are
+// cut to that length as for any string variable.
+std::string Translator::string_target(const Expr* e) const {
+  const std::string& text = e->text.str();
+  if (!current_routine || !current_routine->list || base_kind(e->type) != Kind::string) return text;
+  for (const Sym* p : *current_routine->list) {
+    if (p->cname != text) continue;
+    Sym* b = SymTab::base(p->type);
+    if (!b || b->kind != Kind::string) return text;
+    return "(*(char (*)[(" + b->text + ")+1])" + text + ")";
+  }
+  return text;
 }
 
 // bi_args: the argument text of a call (a single blank when there is none), with the
@@ -150,6 +166,7 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     }
     kind = base_kind(a->type);
     std::string value;
+    if (builtin && r->name == "insert" && i == 1) a->text = string_target(a);
     if (mode == 'V' || (formal && formal->indirect)) {
       value = kind == Kind::string || kind == Kind::array ? a->text.str() : "&(" + a->text + ")";
     } else if (io) {
@@ -231,7 +248,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       if (n == 0) report_fatal("No parameters to STR.\n");
       if (n == 1) report_fatal("No destination for STR.");
       Expr* value = (*args)[0];
-      const std::string& dest = (*args)[1]->text;
+      const std::string dest = string_target((*args)[1]);
       std::string letters = bi_letters(value->type);
       const std::string& width = value->width;
       if (!width.empty() && width[0] == '#')

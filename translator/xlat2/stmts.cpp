@@ -42,7 +42,8 @@ void Translator::assignment(Expr* target, Expr* value) {
   Sym* t = SymTab::base(target->type);
   Kind tk = t ? t->kind : Kind::untyped;
   Kind vk = value->type ? value->type->kind : Kind::untyped;
-  const char* x = target->text.c_str();
+  const std::string target_text = string_target(target);
+  const char* x = target_text.c_str();
   const char* e = value->text.c_str();
   if (tk == Kind::charac && (vk == Kind::string || vk == Kind::array)) {
     out.emit("%s%s= XLTS_str2ch(%s)", ind(), x, e);

@@ -136,6 +136,7 @@ class Translator : public scanner::Pass2Hooks {
   void routine_compound_start();
   void routine_compound_end();
   std::string routine_return() const;
+  std::string string_target(const Expr* e) const;
   void routine_body_end();
   void routine_block_start();
   void routine_block_end();

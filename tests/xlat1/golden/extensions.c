@@ -35,7 +35,7 @@ int a;
 name b; 
 {
 
-   XLTA_str_assign(b,f(b));
+   XLTA_str_assign((*(char (*)[(255)+1])b),f(b));
 }
 
 
