@@ -9,9 +9,12 @@
  * I/O errors follow the {$I} switch held in IFLAG: when it is set an error ends the
  * program with "I/O error NN"; when it is clear the code is kept for ioresult.
  */
+#define _GNU_SOURCE /* renameat2 */
 #include <errno.h>
+#include <fcntl.h>
 #include <math.h>
 #include <stdarg.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include "xlt_local.h"
@@ -353,11 +356,79 @@ static void skip_space(FILE *fp) {
   if (c != EOF) ungetc(c, fp);
 }
 
-/* Reads the rest of the line, at most max characters, leaving the line end unread. */
+/* The characters of a number read from a text: blanks, tabs and line ends before it are
+   skipped, and it ends at a blank, a tab, a line end, a Ctrl-Z or the end of the file, which
+   stay unread.  Returns the number of characters (0 at the end of the text); a longer word
+   than fits is kept cut, and then cannot be a number. */
+static size_t read_word(FILE *fp, char *word, size_t size) {
+  size_t n = 0;
+  int c;
+  skip_space(fp);
+  while ((c = getc(fp)) != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\032') {
+    if (n + 1 < size) word[n] = (char)c;
+    ++n;
+  }
+  if (c != EOF) ungetc(c, fp);
+  if (n >= size) {
+    word[0] = 'x';
+    n = size - 1;
+  }
+  word[n] = '\0';
+  return n;
+}
+
+/* An integer as Turbo Pascal reads it: a sign, then decimal digits or $ and hexadecimal
+   digits; nothing else may follow. */
+static int integer_text(const char *w, long *value) {
+  long v = 0;
+  int neg = 0, digits = 0, hex = 0;
+  if (*w == '+' || *w == '-') neg = *w++ == '-';
+  if (*w == '$') hex = 1, ++w;
+  for (; *w; ++w, ++digits) {
+    int d = *w >= '0' && *w <= '9' ? *w - '0'
+            : hex && *w >= 'a' && *w <= 'f' ? *w - 'a' + 10
+            : hex && *w >= 'A' && *w <= 'F' ? *w - 'A' + 10 : -1;
+    if (d < 0) return 0;
+    v = v * (hex ? 16 : 10) + d;
+    if (v > 2147483647L) return 0;
+  }
+  if (!digits) return 0;
+  if (hex && v > 0xFFFF) return 0;
+  if (hex && v > 0x7FFF) v -= 0x10000; /* $8000..$FFFF are the negative integers */
+  *value = neg ? -v : v;
+  return 1;
+}
+
+/* A real: a sign, digits with an optional fraction, an optional exponent; nothing else may
+   follow (no hexadecimal form, no names such as inf). */
+static int real_text(const char *w, double *value) {
+  const char *p = w;
+  char *end;
+  int digits = 0;
+  if (*p == '+' || *p == '-') ++p;
+  while (*p >= '0' && *p <= '9') ++p, ++digits;
+  if (*p == '.') {
+    ++p;
+    while (*p >= '0' && *p <= '9') ++p, ++digits;
+  }
+  if (!digits) return 0;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!(*p >= '0' && *p <= '9')) return 0;
+    while (*p >= '0' && *p <= '9') ++p;
+  }
+  if (*p) return 0;
+  *value = strtod(w, &end);
+  return *end == '\0';
+}
+
+/* Reads the rest of the line, at most max characters, leaving the line end (or the Ctrl-Z
+   that ends a text) unread. */
 static void read_line_part(FILE *fp, char *dst, int max, int terminate) {
   int n = 0, c;
   while (n < max && (c = getc(fp)) != EOF) {
-    if (c == '\n' || c == '\r') {
+    if (c == '\n' || c == '\r' || c == '\032') {
       ungetc(c, fp);
       break;
     }
@@ -379,10 +450,11 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
   for (p = format; *p;) {
     spec_t s;
     if (*p == '\n') {
-      /* readln: the rest of the line and its end. */
+      /* readln: the rest of the line and its end; a Ctrl-Z ends the text and stays. */
       int c;
-      while ((c = getc(fp)) != EOF && c != '\n') {
+      while ((c = getc(fp)) != EOF && c != '\n' && c != '\032') {
       }
+      if (c == '\032') ungetc(c, fp);
       ++p;
       continue;
     }
@@ -405,25 +477,33 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
     switch (s.conv) {
       case 'd': {
         void *target = va_arg(ap, void *);
-        int v = 0;
-        skip_space(fp);
-        if (peek(fp) != EOF && fscanf(fp, "%d", &v) != 1) io_error(IO_BAD_NUMBER);
+        char word[64];
+        long v = 0;
+        if (read_word(fp, word, sizeof word) && !integer_text(word, &v)) {
+          io_error(IO_BAD_NUMBER);
+          break;
+        }
         if (s.byte) *(unsigned char *)target = (unsigned char)v;
-        else *(int *)target = v;
+        else *(int *)target = (int)v;
         break;
       }
       case 'f':
       case 'e': {
         double *v = va_arg(ap, double *);
-        skip_space(fp);
-        if (peek(fp) == EOF) *v = 0;
-        else if (fscanf(fp, "%lf", v) != 1) io_error(IO_BAD_NUMBER);
+        char word[64];
+        double d = 0;
+        if (read_word(fp, word, sizeof word) && !real_text(word, &d)) {
+          io_error(IO_BAD_NUMBER);
+          break;
+        }
+        *v = d;
         break;
       }
       case 'c': {
         char *v = va_arg(ap, char *);
         int c = getc(fp);
-        /* At the end of the file a character read gives Ctrl-Z, as in Turbo Pascal. */
+        /* At the end of the text a character read gives Ctrl-Z, as in Turbo Pascal. */
+        if (c == '\032') ungetc(c, fp);
         *v = c == EOF ? '\032' : (char)c;
         break;
       }
@@ -472,10 +552,11 @@ static void open_file(FILE_INFO *f, long elsize, const char *cmode, int mode, in
   f->elsize = elsize > 0 ? elsize : 1;
   f->eof = f->eoln = 0;
   f->mode = 0;
-  if (f->name[0] == '\0' || !strcmp(f->name, "CON:") || !strcmp(f->name, "TRM:") ||
-      !strcmp(f->name, "KBD:") || !strcmp(f->name, "con:") || !strcmp(f->name, "kbd:"))
+  /* Device names are matched without regard to case, as on the systems they come from. */
+  if (f->name[0] == '\0' || !strcasecmp(f->name, "CON:") || !strcasecmp(f->name, "TRM:") ||
+      !strcasecmp(f->name, "KBD:"))
     f->std = mode == 1 ? 2 : 1;
-  else if (!strcmp(f->name, "LST:") || !strcmp(f->name, "AUX:") || !strcmp(f->name, "USR:"))
+  else if (!strcasecmp(f->name, "LST:") || !strcasecmp(f->name, "AUX:") || !strcasecmp(f->name, "USR:"))
     f->std = 3;
   if (f->std) {
     f->mode = mode;
@@ -512,9 +593,31 @@ void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
   open_file(f, elsize, elsize > 1 ? "w+b" : "wb", elsize > 1 ? 3 : 2, IO_CANNOT_CREATE);
 }
 
+/* append: the file must exist; writing starts at its end, or at the Ctrl-Z that ends its text
+   (found in its last 128 bytes), which is cut off with what follows it. */
 void XLTF_append(FILE_INFO *f, int flag, ...) {
   (void)flag;
-  open_file(f, 1, "ab", 2, IO_NOT_FOUND);
+  open_file(f, 1, "r+b", 2, IO_NOT_FOUND);
+  if (f->fp && !f->std) {
+    long size, start, at = -1, i;
+    char tail[128];
+    size_t got;
+    fseek(f->fp, 0, SEEK_END);
+    size = ftell(f->fp);
+    start = size > 128 ? size - 128 : 0;
+    fseek(f->fp, start, SEEK_SET);
+    got = fread(tail, 1, (size_t)(size - start), f->fp);
+    for (i = 0; i < (long)got; ++i)
+      if (tail[i] == '\032') {
+        at = start + i;
+        break;
+      }
+    if (at >= 0) {
+      fflush(f->fp);
+      if (ftruncate(fileno(f->fp), at) != 0) io_error(IO_NOT_OUTPUT);
+    }
+    fseek(f->fp, 0, SEEK_END);
+  }
 }
 
 void XLTF_close(FILE_INFO *f) {
@@ -532,8 +635,19 @@ void XLTF_erase(FILE_INFO *f) {
   if (remove(f->name) != 0) io_error(IO_NOT_FOUND);
 }
 
+/* rename never replaces a file that exists under the new name. */
 void XLTF_rename(FILE_INFO *f, const char *name) {
-  if (rename(f->name, name) != 0) io_error(IO_CANNOT_RENAME);
+  int done;
+  if (access(f->name, F_OK) != 0) {
+    io_error(IO_NOT_FOUND);
+    return;
+  }
+#ifdef RENAME_NOREPLACE
+  done = renameat2(AT_FDCWD, f->name, AT_FDCWD, name, RENAME_NOREPLACE) == 0;
+  if (!done && (errno == EINVAL || errno == ENOSYS))
+#endif
+    done = access(name, F_OK) != 0 && rename(f->name, name) == 0;
+  if (!done) io_error(IO_CANNOT_RENAME);
   else snprintf(f->name, sizeof f->name, "%s", name);
 }
 

@@ -14,6 +14,7 @@ checksum, so any mistranslation shows up in the output.
 """
 
 import random
+import re
 import sys
 
 LIM = 32767
@@ -825,7 +826,7 @@ def sec_arrays(p):
         i, abi, x, abi, r.randint(0, 9), ', '.join(p.set_elems(0, 9, str))))
     e.w("%s := %s[','] + %s[%s] * 2;" % (j, ach, ach, pstr(r.choice(marks))))
     e.w('%s := %s[%s in [%s, %s]] + %s[%s, %s in [%s], %s];' % (
-        k, abi, pstr(r.choice(marks)), pstr(r.choice(marks)), pstr(','), a3, p.ito([sv], 0, 2),
+        k, abi, pstr(r.choice(marks)), pstr(r.choice(marks[1:])), pstr(','), a3, p.ito([sv], 0, 2),
         p.ito([sv], 0, 40), ', '.join(p.set_elems(0, 40, str)), p.ito([sv], 1, 2)))
     e.w("for %s := ' ' to '~' do %s := (%s * 3 + %s[%s]) mod 1000;" % (c, s, s, ach, c))
     p.show(e, 'AX', [('i', i), ('i', j), ('i', k), ('i', s), ('i', "%s[',']" % ach)])
@@ -1867,9 +1868,17 @@ def sec_enclosing(p):
         d['lo'] = r.randint(-5, 0)
         d['hi'] = d['lo'] + r.randint(5, 40)
         d['cap'] = r.randint(3, 9)
+        # the record may end in a variant part without a tag field; only
+        # the variant chosen here is ever written and read
+        d['var'] = r.choice([None, 'q', 'c'])
+        tail = ''
+        if d['var']:
+            sel, labs = r.choice([('byte', ('0', '1')), ('boolean', ('false', 'true')),
+                                  ('integer', ('1, 2', '0'))])
+            tail = '; case %s of %s: (q: integer); %s: (c1, c2: char)' % (sel, labs[0], labs[1])
         decl = ['%s: array[1..4] of integer;' % d['arr'],
                 '%s: (%s);' % (d['col'], ', '.join(d['lits'])),
-                '%s: record x, y: integer; ch: char; v: array[1..2] of integer end;' % d['rc'],
+                '%s: record x, y: integer; ch: char; v: array[1..2] of integer%s end;' % (d['rc'], tail),
                 '%s: set of 0..15;' % d['st'],
                 '%s: %d..%d;' % (d['sub'], d['lo'], d['hi']),
                 '%s: array[boolean] of integer;' % d['fl'],
@@ -1893,6 +1902,11 @@ def sec_enclosing(p):
         e.w('with %s do' % d['rc'])
         e.w('  begin x := %s; y := %s; ch := %s; v[1] := x; v[2] := %s end;' % (
             p.iw(vs, 2), p.iw(vs, 1), pstr(r.choice('amx')), p.iw(vs, 1)))
+        if d['var'] == 'q':
+            e.w('%s.q := %s;' % (d['rc'], p.iw(vs, 2)))
+        elif d['var'] == 'c':
+            e.w("with %s do begin c1 := %s; c2 := chr(ord(c1) + %d) end;" % (
+                d['rc'], pstr(r.choice('abcxyz')), r.randint(0, 5)))
         e.w('%s := [%s];' % (d['st'], ', '.join(p.set_elems(0, 15, str, 3))))
         e.w('%s := %s;' % (d['sub'], p.ito(vs, d['lo'], d['hi'])))
         e.w('%s[false] := %s; %s[true] := %s;' % (d['fl'], p.iw(vs, 1), d['fl'], p.iw(vs, 1)))
@@ -1906,12 +1920,19 @@ def sec_enclosing(p):
                [('i', 'ord(%s)' % d['col']), ('i', d['rc'] + '.x'), ('i', d['rc'] + '.y'),
                 ('c', d['rc'] + '.ch'), ('i', d['rc'] + '.v[1] - %s.v[2]' % d['rc']),
                 ('i', d['sub']), ('i', '%s[false]' % d['fl']), ('i', '%s[true]' % d['fl']),
-                ('s', d['nm']), ('i', d['t'])])
+                ('s', d['nm']), ('i', d['t'])] +
+               ([('i', d['rc'] + '.q')] if d['var'] == 'q' else []) +
+               ([('c', d['rc'] + '.c1'), ('c', d['rc'] + '.c2')] if d['var'] == 'c' else []))
 
-    def change(e, d, vs, cnt):
+    def change(e, d, vs, cnt, k=None):
         """One change of a variable of d from a nested routine."""
-        k = r.randint(0, 6)
-        if k == 0:
+        if k is None:
+            k = r.randint(0, 7)
+        if k == 7 and d['var'] == 'q':
+            e.w('%s.q := %s;' % (d['rc'], p.iw(vs, 2)))
+        elif k == 7 and d['var'] == 'c':
+            e.w('if %s.c2 < %s then %s.c2 := succ(%s.c2);' % (d['rc'], pstr('z'), d['rc'], d['rc']))
+        elif k == 0 or k == 7:
             e.w('%s[%s mod 4 + 1] := %s;' % (d['arr'], cnt, p.iw(vs, 2)))
         elif k == 1:
             e.w('if %s < %s then %s := succ(%s) else %s := %s;' % (
@@ -1974,8 +1995,11 @@ def sec_enclosing(p):
     fe.w('procedure %s;' % fw)
     fe.begin()
     fe.w('%s := %s + 1;' % (cnt, cnt))
-    for _ in range(r.randint(2, 4)):
-        change(fe, r.choice(levels), work + [cv], cnt)
+    # the array, the enumeration and the record always change here
+    kinds = [0, 1, 2] + r.sample([3, 4, 5, 6, 7], r.randint(0, 3))
+    r.shuffle(kinds)
+    for k in kinds:
+        change(fe, r.choice(levels), work + [cv], cnt, k)
     p.stmt_block(fe, work + [cv], (), r.randint(1, 2), 1)
     fe.w('if (%s < %d) and %s then %s(1);' % (cnt, r.randint(3, 8), p.bexpr(work + [cv], (), 1), sib))
     fe.end()
@@ -2019,7 +2043,9 @@ def sec_anystr(p):
     b = p.nm('ls')
     al, rt, tc = b + 'line', b + 'rec', b + 'tc'
     p.types.append('%s = string;' % al)
-    p.types.append('%s = record txt: string; n: integer; w: %s end;' % (rt, al))
+    # the field w of the record is spelled like its type (see the end)
+    wf = r.choice([al, al.upper(), al[0].upper() + al[1:]])
+    p.types.append('%s = record txt: string; n: integer; %s: %s end;' % (rt, wf, al))
     p.tconsts.append('%s: string = %s;' % (tc, pstr(r.choice(WORDS) + r.choice(WORDS))))
     fj, pad, fa, name = b + 'join', b + 'pad', b + 'twice', b + 'main'
     e = E()
@@ -2074,7 +2100,7 @@ def sec_anystr(p):
     p.show(e, 'LD', [('i', 'n'), ('i', 'length(s)'), ('s', 'copy(s, 1, 20)'), ('i', 'length(x.txt)'),
                      ('s', 't'), ('s', tc), ('i', 'length(x.w)'), ('c', 'x.w[length(x.w)]')])
     e.end()
-    p.routines.append(e.out)
+    p.routines.append([re.sub(r'\bx\.w\b', 'x.' + wf, ln) for ln in e.out])
     for _ in range(r.randint(1, 2)):
         p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
 

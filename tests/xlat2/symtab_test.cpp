@@ -151,7 +151,7 @@ TEST(SymTabPredeclare, EntriesInOrderWithTheirData) {
               {"char", "char", Kind::charac},        {"address", "address", Kind::pointer},
               {"byte", "unsigned char", Kind::byte_type}, {"real", "double", Kind::real},
               {"string", "char", Kind::string},      {"file", "FILE_INFO", Kind::file},
-              {"text", "FILE_INFO", Kind::alias}};
+              {"text", "FILE_INFO", Kind::file}};
   for (size_t i = 0; i < 13; ++i) {
     Sym* s = c[12 - i];  // oldest first
     EXPECT_EQ(s->name, rows[i].name) << "entry " << i;
@@ -168,8 +168,11 @@ TEST(SymTabPredeclare, EntriesInOrderWithTheirData) {
   EXPECT_EQ(t.t_address->type, t.t_char);
   EXPECT_EQ(t.t_string->text, " ");
   EXPECT_EQ(t.t_file->type, t.t_char);
-  EXPECT_EQ(t.find("text")->type, t.t_file);
-  EXPECT_EQ(SymTab::base(t.find("text")), t.t_file);
+  // text is a file of characters of its own, told apart from the untyped file.
+  EXPECT_EQ(t.find("text")->type, t.t_char);
+  EXPECT_EQ(SymTab::base(t.find("text")), t.t_text);
+  EXPECT_FALSE(t.untyped_file(t.t_text));
+  EXPECT_TRUE(t.untyped_file(t.t_file));
   EXPECT_EQ(SymTab::base(nullptr), nullptr);
   EXPECT_EQ(c[10], t.t_untyped);
   Sym* handles[] = {t.t_integer, t.t_boolean, t.t_char, t.t_real, t.t_byte,

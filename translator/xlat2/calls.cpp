@@ -142,7 +142,11 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     if (code == 13 && i == 1) {
       Sym* file = SymTab::base((*args)[0]->type);
       Sym* elem = file ? file->type : nullptr;
-      append(",sizeof(" + (elem ? elem->cname : std::string()) + ")");
+      // An untyped file is a file of 128-byte records: seek, filepos and filesize count them.
+      if (r->name != "append" && syms.untyped_file((*args)[0]->type))
+        append(",128");
+      else
+        append(",sizeof(" + (elem ? elem->cname : std::string()) + ")");
     }
     if ((code == 12 || code == 13) && static_cast<long>(i) == r->nparams)
       append(std::string(1, i > 0 ? ',' : ' ') + (i < n ? "1" : "0,0L"));

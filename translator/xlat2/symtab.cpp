@@ -141,6 +141,8 @@ Sym* SymTab::range_base(Sym* s) {
   return s;
 }
 
+bool SymTab::untyped_file(Sym* s) const { return s && base(s) == t_file; }
+
 // A subrange of char keeps char in its type slot: its values are characters.
 Sym* SymTab::base(Sym* s) {
   s = range_base(s);
@@ -285,14 +287,15 @@ void SymTab::predeclare() {
   t_real = add("real", "double", Kind::real);
   t_string = add("string", "char", Kind::string);
   t_file = add("file", "FILE_INFO", Kind::file);
-  Sym* text = add("text", "FILE_INFO", Kind::alias);
+  // text is a file of characters of its own, so that untyped files can be told from it.
+  Sym* text = t_text = add("text", "FILE_INFO", Kind::file);
   t->type = f->type = t_boolean;
   t->text = "1";
   f->text = "0";
   t_address->type = t_char;
   t_string->text = " ";
   t_file->type = t_char;
-  text->type = t_file;
+  text->type = t_char;
 }
 
 }  // namespace xlat2

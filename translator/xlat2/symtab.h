@@ -120,7 +120,9 @@ class SymTab {
   // Predeclared types
   Sym *t_integer = nullptr, *t_boolean = nullptr, *t_char = nullptr, *t_real = nullptr,
       *t_byte = nullptr, *t_string = nullptr, *t_set = nullptr, *t_file = nullptr,
-      *t_address = nullptr, *t_untyped = nullptr;
+      *t_address = nullptr, *t_untyped = nullptr, *t_text = nullptr;
+  // An untyped file (FILE without OF, through any type names), not text.
+  bool untyped_file(Sym* type) const;
 
  private:
   scanner::ListIndex<Sym> param_index_;
