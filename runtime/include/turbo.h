@@ -86,6 +86,7 @@ enum { North = 0, East = 90, South = 180, West = 270 };
 extern int CFLAG, IFLAG;
 extern unsigned char XLT_port[65536];
 extern FILE_INFO XLT_CON, XLT_KBD, XLT_INPUT, XLT_OUTPUT, XLT_LST, XLT_AUX, XLT_USR;
+extern FILE_INFO XLT_KEYBOARD; /* kbd named in a program: single keys without echo */
 extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
 
 /* Defined by every translated program's main file. */

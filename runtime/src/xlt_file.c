@@ -38,6 +38,9 @@ int xlt_io_status;
 #define STD_FILE(kind, mode) {NULL, (kind), (mode), 1, 0, 0, ""}
 FILE_INFO XLT_CON = STD_FILE(1, 2), XLT_OUTPUT = STD_FILE(1, 2);
 FILE_INFO XLT_KBD = STD_FILE(2, 1), XLT_INPUT = STD_FILE(2, 1);
+/* The keyboard named as a file (kbd, or assign to KBD:): a character read from it is one key,
+   without echo, when standard input is a terminal. */
+FILE_INFO XLT_KEYBOARD = STD_FILE(4, 1);
 FILE_INFO XLT_LST = STD_FILE(3, 2), XLT_AUX = STD_FILE(3, 2), XLT_USR = STD_FILE(3, 2);
 
 static void io_error(int code) {
@@ -57,7 +60,7 @@ int XLTF_ioresult(void) {
 
 /* The stream of f, binding a standard file on first use; NULL when f is not open. */
 static FILE *stream(FILE_INFO *f) {
-  if (!f->fp && f->std) f->fp = f->std == 1 ? stdout : f->std == 2 ? stdin : stderr;
+  if (!f->fp && f->std) f->fp = f->std == 1 ? stdout : f->std == 2 || f->std == 4 ? stdin : stderr;
   return f->fp;
 }
 
@@ -501,7 +504,8 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
       }
       case 'c': {
         char *v = va_arg(ap, char *);
-        int c = getc(fp);
+        int c = f->std == 4 ? xlt_kbd_key() : -2;
+        if (c == -2) c = getc(fp);
         /* At the end of the text a character read gives Ctrl-Z, as in Turbo Pascal. */
         if (c == '\032') ungetc(c, fp);
         *v = c == EOF ? '\032' : (char)c;
@@ -553,9 +557,10 @@ static void open_file(FILE_INFO *f, long elsize, const char *cmode, int mode, in
   f->eof = f->eoln = 0;
   f->mode = 0;
   /* Device names are matched without regard to case, as on the systems they come from. */
-  if (f->name[0] == '\0' || !strcasecmp(f->name, "CON:") || !strcasecmp(f->name, "TRM:") ||
-      !strcasecmp(f->name, "KBD:"))
+  if (f->name[0] == '\0' || !strcasecmp(f->name, "CON:") || !strcasecmp(f->name, "TRM:"))
     f->std = mode == 1 ? 2 : 1;
+  else if (!strcasecmp(f->name, "KBD:"))
+    f->std = mode == 1 ? 4 : 1;
   else if (!strcasecmp(f->name, "LST:") || !strcasecmp(f->name, "AUX:") || !strcasecmp(f->name, "USR:"))
     f->std = 3;
   if (f->std) {

@@ -39,6 +39,7 @@ void XLT_runtime_error(int code);
 
 /* Follows the cursor through text written to standard output (wherex, wherey). */
 void xlt_screen_track(const char *text, size_t n);
+int xlt_kbd_key(void);
 
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;

@@ -5,6 +5,7 @@
 #include <ctype.h>
 #include <fenv.h>
 #include <signal.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -144,14 +145,92 @@ void XLTV_delay(int ms) {
   nanosleep(&t, NULL);
 }
 
-/* A key is waiting only when standard input is a terminal with input ready. */
+/* The keyboard: while a program waits for a key (read from KBD, keypressed) a terminal on
+   standard input is switched to single keys without echo, and it is switched back at once,
+   also when a signal ends the program meanwhile. */
+static struct termios kbd_saved;
+static volatile sig_atomic_t kbd_raw;
+static struct sigaction kbd_old_int, kbd_old_term, kbd_old_hup, kbd_old_quit;
+
+static void kbd_restore(void) {
+  if (kbd_raw) {
+    tcsetattr(0, TCSANOW, &kbd_saved);
+    kbd_raw = 0;
+  }
+}
+
+static void kbd_signal(int sig) {
+  kbd_restore();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+static void kbd_handlers(int install) {
+  struct sigaction sa;
+  if (install) {
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = kbd_signal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &kbd_old_int);
+    sigaction(SIGTERM, &sa, &kbd_old_term);
+    sigaction(SIGHUP, &sa, &kbd_old_hup);
+    sigaction(SIGQUIT, &sa, &kbd_old_quit);
+  } else {
+    sigaction(SIGINT, &kbd_old_int, NULL);
+    sigaction(SIGTERM, &kbd_old_term, NULL);
+    sigaction(SIGHUP, &kbd_old_hup, NULL);
+    sigaction(SIGQUIT, &kbd_old_quit, NULL);
+  }
+}
+
+/* Switches the terminal to single keys; 0 when standard input is no terminal. */
+static int kbd_enter(void) {
+  struct termios raw;
+  if (!isatty(0) || tcgetattr(0, &kbd_saved) != 0) return 0;
+  raw = kbd_saved;
+  raw.c_lflag &= ~(tcflag_t)(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  kbd_handlers(1);
+  kbd_raw = 1;
+  if (tcsetattr(0, TCSANOW, &raw) != 0) {
+    kbd_raw = 0;
+    kbd_handlers(0);
+    return 0;
+  }
+  return 1;
+}
+
+static void kbd_leave(void) {
+  kbd_restore();
+  kbd_handlers(0);
+}
+
+/* One key from the keyboard without echo, or EOF; -2 when standard input is no terminal
+   (the caller then reads it as a text). */
+int xlt_kbd_key(void) {
+  int c;
+  if (!kbd_enter()) return -2;
+  c = getc(stdin);
+  kbd_leave();
+  return c;
+}
+
+/* A key is waiting only when standard input is a terminal with a key ready. */
 bool XLTV_keypressed(void) {
   fd_set in;
   struct timeval now = {0, 0};
+  int ready;
   if (!isatty(0)) return FALSE;
+#ifdef __GLIBC__
+  if (stdin->_IO_read_ptr < stdin->_IO_read_end) return TRUE; /* read ahead already */
+#endif
+  if (!kbd_enter()) return FALSE;
   FD_ZERO(&in);
   FD_SET(0, &in);
-  return select(1, &in, NULL, NULL, &now) > 0;
+  ready = select(1, &in, NULL, NULL, &now) > 0;
+  kbd_leave();
+  return ready;
 }
 
 char XLTV_upcase(int c) { return (char)(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }

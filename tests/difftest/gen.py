@@ -190,6 +190,10 @@ class Prog:
         if op == 'not':
             if ka == 'b':
                 return a
+            # the reference compiler gives not of a subrange variable the
+            # subrange type (succ of it would be range-checked there)
+            if any(v.name == t and not v.isint for v in vs):
+                t = 'integer(%s)' % t
             return '(not %s)' % t, -hi - 1, -lo - 1, 's'
         if op == 'shl':
             if lo >= 0:
@@ -2131,7 +2135,7 @@ def generate(seed, skip=()):
     p.str_any = p.nm('wstr')
     p.types.append('%s = string[%d];' % (p.str_any, 20))
     chosen = [r.choice([sec_intops, sec_nested])]
-    chosen += r.sample([s for s in SECTIONS if s not in chosen], r.randint(3, 5))
+    chosen += r.sample([s for s in SECTIONS if s not in chosen], r.randint(3, 6))
     chosen = [s for s in chosen if s.__name__[4:] not in skip]
     r.shuffle(chosen)
     for sec in chosen:

@@ -895,7 +895,8 @@ TEST(Builtins, ConstantsAndVariables) {
     const char* name;
     const char* cname;
     Sym* type;
-  } vars[] = {{0, "kbd", "XLT_KBD", t.t_file},         {3, "con", "XLT_CON", t.t_file},
+  } vars[] = {// kbd named in a program reads single keys; read without a file stays XLT_KBD
+              {0, "kbd", "XLT_KEYBOARD", t.t_file},    {3, "con", "XLT_CON", t.t_file},
               {6, "aux", "XLT_AUX", t.t_file},         {7, "constptr", "constptr", t.t_integer},
               {14, "usrinptr", "usrinptr", t.t_integer}, {15, "pi", "XLT_PI", t.t_real}};
   for (auto& r : vars) {

@@ -75,7 +75,7 @@ const ConstEntry kConsts[] = {
 };
 
 const VarEntry kVars[] = {
-    {"kbd", "XLT_KBD", T::file},
+    {"kbd", "XLT_KEYBOARD", T::file},
     {"input", "XLT_INPUT", T::file},
     {"output", "XLT_OUTPUT", T::file},
     {"con", "XLT_CON", T::file},

@@ -17,7 +17,7 @@ const char* const kFixedNames[] = {
     "STR_PASS_BY_VALUE", "XLT_LENGTH", "XLT_PRED", "XLT_SUCC", "XLT_PRED_BOOL", "XLT_ORD", "XLT_PARAMSTR",
     "XLT_CHR", "XLT_LONG_PTR", "XLT_PI", "huge",
     // variables
-    "CFLAG", "IFLAG", "XLT_port", "XLT_CON", "XLT_KBD", "XLT_INPUT", "XLT_OUTPUT", "XLT_LST",
+    "CFLAG", "IFLAG", "XLT_port", "XLT_CON", "XLT_KBD", "XLT_KEYBOARD", "XLT_INPUT", "XLT_OUTPUT", "XLT_LST",
     "XLT_AUX", "XLT_USR",
     // functions called by declarations, statements and expressions
     "XLT_setup_delay", "XLT_ptol", "XLT_change_strlen", "XLTH_ptr", "XLTS_ch2str",
