@@ -134,6 +134,18 @@ TEST(Xlat1Limits, EndsWithATranslationOrADiagnostic) {
        },
        {{"part.pas", "procedure e; begin end;\nprocedure f; var k: integer; begin k := 0 end;\n"}}, 1,
        "Invalid procedure declaration."},
+      {"routines nested too deeply in an include file",
+       [] { return "program p; {$I n16} begin end.\n"; },
+       {{"n16.pas",
+         [] {
+           std::string s;
+           for (int i = 0; i <= 16; ++i) s += "procedure p" + std::to_string(i) + ";\n";
+           return s + repeat("begin end;\n", 17);
+         }()}},
+       1, "Procedure nested too deeply"},
+      {"an unterminated string in a routine of an include file",
+       [] { return "program p; {$I bad} begin end.\n"; },
+       {{"bad.pas", "procedure q; begin writeln('abc); end;\n"}}, 1, "Unexpected end of input"},
       {"two files that include each other",
        [] { return "program p; {$I a} begin end.\n"; }, {{"a.pas", "{$I b}\n"}, {"b.pas", "{$I a}\n"}},
        1, "Too many Include directives"},

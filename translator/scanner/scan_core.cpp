@@ -116,7 +116,7 @@ void ScanCore::open_main(FILE* in, bool owned, std::string name) {
 size_t ScanCore::read_input(char* buf, size_t max) { return in_ ? in_->read(buf, max) : 0; }
 
 void ScanCore::push_include(FILE* in, FILE* out, std::string name) {
-  includes_.push_back(Include{std::move(in_), out_.stream(), line_});
+  includes_.push_back(Include{std::move(in_), out_.stream(), line_, out});
   in_ = std::make_unique<SourceReader>(in, true);
   names_.push_back(std::move(name));
   out_.set_stream(out);
@@ -127,7 +127,9 @@ void ScanCore::pop_include() {
   Include& top = includes_.back();
   total_lines_ += line_;
   line_ = top.parent_line;
-  fclose(out_.stream());
+  // The include's own output: the current stream may be another one when the run stops
+  // early inside a routine that the include began (its temporary file, closed elsewhere).
+  fclose(top.own_out);
   out_.set_stream(top.parent_out);
   in_ = std::move(top.parent_in);
   includes_.pop_back();

@@ -163,6 +163,7 @@ class ScanCore {
     std::unique_ptr<SourceReader> parent_in;
     FILE* parent_out;
     int parent_line;
+    FILE* own_out;  // the include's output, closed when the include ends (only then)
   };
 
   Emitter& out_;
