@@ -104,7 +104,7 @@ void Pass1Lexer::include(const std::string& token) {
   fflush(out.stream());
   open_include(in_name, out_name, "Cannot find include file [" + in_name + "]",
                "Cannot open output include file [" + out_name + "]");
-  hooks_.include_output_changed(core_.out().stream());
+  hooks_.include_output_changed(core_.out().stream(), true, out_name);
 }
 
 // Integers are rewritten in decimal, as 16-bit signed numbers.
@@ -145,7 +145,7 @@ int Pass1Lexer::quoted_literal(TokenValue& v) {
 bool Pass1Lexer::end_of_file() {
   if (core_.depth() > 0) {
     core_.pop_include();
-    hooks_.include_output_changed(core_.out().stream());
+    hooks_.include_output_changed(core_.out().stream(), false, std::string());
     return false;
   }
   core_.finish_main();

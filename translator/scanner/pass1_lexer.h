@@ -23,8 +23,8 @@ class Pass1Hooks {
   virtual int classify(const std::string& word, TokenValue& v) = 0;
   // Ends the run with a fatal diagnostic.
   [[noreturn]] virtual void fatal(const std::string& message) = 0;
-  // An include file's output has become current, or the parent's output again.
-  virtual void include_output_changed(FILE* /*out*/) {}
+  // An include file's output has become current (its name given), or the parent's output again.
+  virtual void include_output_changed(FILE* /*out*/, bool /*opened*/, const std::string& /*name*/) {}
 };
 
 class Pass1Lexer : public LexerBase {

@@ -95,10 +95,35 @@ int Translator::classify(const std::string& word, scanner::TokenValue& v) {
   return token;
 }
 
-// While a CONST or TYPE section is written, an include's output stands in for the level's
-// stream, so that the section goes on in the include file.
-void Translator::include_output_changed(FILE* stream) {
-  if (hoisting) levels_[nest_depth].stream = stream;
+// An include file opens or ends (`stream` is then the include's output or its parent's).  In
+// the main program, while a CONST or TYPE section is written, the include's output stands in
+// for the level's stream, so that the section goes on in the include file.  In a routine, a
+// section goes where hoisted sections go and the routine's own text to its file, whichever of
+// the two the include began or ended in.
+void Translator::include_output_changed(FILE* stream, bool opened, const std::string& name) {
+  if (opened) {
+    open_includes_.push_back({hoisting, nest_depth, name, stream});
+    if (block_out_) held_includes_.push_back({name, stream, 0});
+    if (nest_depth == 0 && hoisting) levels_[0].stream = stream;
+    return;
+  }
+  IncludeContext began = open_includes_.empty() ? IncludeContext{hoisting, nest_depth, "", nullptr} : open_includes_.back();
+  if (!open_includes_.empty()) open_includes_.pop_back();
+  for (HeldInclude& h : held_includes_)
+    if (h.stream && h.stream == began.stream) h.stream = nullptr;
+  if (nest_depth == 0) {
+    if (hoisting) levels_[0].stream = stream;
+    return;
+  }
+  if (began.depth != nest_depth) return;
+  if (hoisting && !began.hoisting) {
+    // A section began inside the include: the routine goes on in the include's parent.
+    levels_[nest_depth].stream = stream;
+    out.set_stream(levels_[0].stream);
+  } else if (!hoisting && began.hoisting) {
+    // The section ended inside the include: the routine's text goes on in its own file.
+    out.set_stream(levels_[nest_depth].stream);
+  }
 }
 
 std::string Translator::join(const SymList* list, const char* separator) {
@@ -121,6 +146,7 @@ void Translator::nest_open(bool function) {
     block_out_ = open_memstream(&block_buf_, &block_size_);
     if (!block_out_) p1_fatal("Out of memory for a routine's text");
     levels_[0].stream = block_out_;
+    hold_open_includes();
   }
   ++nest_depth;
   Level& level = levels_[nest_depth];
@@ -264,6 +290,7 @@ void Translator::main_body_start() {
   if (!block_out_) p1_fatal("Out of memory for the program's text");
   levels_[0].stream = block_out_;
   out.set_stream(block_out_);
+  hold_open_includes();
 }
 
 void Translator::program_end() {
@@ -271,6 +298,42 @@ void Translator::program_end() {
   std::string text = take_held_output();
   if (!body_with_temps_.empty()) put(with_temp_section());
   put(resolved(text));
+  resolve_held_includes();
+}
+
+// The include files open when output starts to be held may receive markers from then on.
+void Translator::hold_open_includes() {
+  for (const IncludeContext& c : open_includes_) {
+    if (!c.stream) continue;
+    fflush(c.stream);
+    held_includes_.push_back({c.name, c.stream, ftell(c.stream)});
+  }
+}
+
+// The markers written into include outputs while output was held are replaced, as in the held
+// output itself.
+void Translator::resolve_held_includes() {
+  for (const HeldInclude& h : held_includes_) {
+    if (h.stream) fflush(h.stream);
+    FILE* f = fopen(h.name.c_str(), "rb");
+    if (!f) continue;
+    std::string text;
+    char buf[8192];
+    size_t n;
+    if (fseek(f, h.from < 0 ? 0 : h.from, SEEK_SET) == 0)
+      while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+    if (text.find('\1') == std::string::npos) continue;
+    std::string fixed = resolved(text);
+    FILE* w = h.stream ? h.stream : fopen(h.name.c_str(), "r+b");
+    if (!w) p1_fatal("Cannot open output include file [%s]", h.name.c_str());
+    if (ftruncate(fileno(w), h.from) != 0 || fseek(w, h.from, SEEK_SET) != 0 ||
+        fwrite(fixed.data(), 1, fixed.size(), w) != fixed.size())
+      p1_fatal("Cannot write output include file [%s]", h.name.c_str());
+    if (!h.stream) fclose(w);
+    else fflush(w);
+  }
+  held_includes_.clear();
 }
 
 // The held output, its memory stream closed; the output goes to its destination again.
@@ -469,6 +532,7 @@ void Translator::flush_block() {
         if (n.uplevel && type_texts_.count(n.sym->type) && !type_names_.count(n.sym->type))
           type_names_[n.sym->type] = "xlt_type" + std::to_string(++type_count_);
   if (block_out_) put(resolved(take_held_output()));
+  resolve_held_includes();
   type_texts_.clear();
   type_names_.clear();
   routine_info_.clear();

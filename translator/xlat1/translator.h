@@ -41,7 +41,7 @@ class Translator : public scanner::Pass1Hooks {
   // Pass1Hooks
   int classify(const std::string& word, scanner::TokenValue& v) override;
   [[noreturn]] void fatal(const std::string& message) override;
-  void include_output_changed(FILE* out) override;
+  void include_output_changed(FILE* out, bool opened, const std::string& name) override;
 
   // The parser
   int parse();
@@ -182,6 +182,23 @@ class Translator : public scanner::Pass1Hooks {
   };
   std::vector<WithTemp> with_temps_;
   std::vector<size_t> body_with_temps_;  // those of the body being read
+  struct IncludeContext {
+    bool hoisting;  // a CONST or TYPE section was being written when the include began
+    int depth;      // at this nesting depth
+    std::string name;  // its output
+    FILE* stream;      // open until the include ends
+  };
+  std::vector<IncludeContext> open_includes_;
+  // The include outputs written while output is held: their markers are resolved with the
+  // held output, from the offset where the held part begins.
+  struct HeldInclude {
+    std::string name;
+    FILE* stream;  // null once the include has ended
+    long from;
+  };
+  std::vector<HeldInclude> held_includes_;
+  void hold_open_includes();
+  void resolve_held_includes();
   std::unordered_set<const Sym*> user_routines_;  // routines the program declares
   std::string with_temp_section();
   void with_event(const std::string& text, bool any);
