@@ -58,8 +58,8 @@ TEST(Xlat1CommandLine, PasIsTriedWhenTheNameHasNoPeriod) {
   TempDir dir;
   dir.write("prog.pas", "var x : integer;\nbegin\n  x := 1 2\nend.\n");
   Outcome r = run({"prog", "prog.pa"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "[error] file (prog.pas) line 2 near \"2\": expecting: ';' ENDB\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "[error] file (prog.pas) line 3 near \"2\": expecting: ';' ENDB\n");
   EXPECT_EQ(r.out, "Pass one - Translating.\n       1\r       2\r");
 }
 
@@ -80,13 +80,16 @@ TEST(Xlat1Diagnostics, PositionPrefix) {
     const char* source;
     const char* err;
   } cases[] = {
-      // Before the first newline there is no file or line; long tokens show 20 characters.
-      // The lists hold what the state that detects the error can shift.
+      // The 1-based line on which the token starts, on the first line too; long tokens show
+      // 20 characters.  The lists hold what the state that detects the error can shift.
       {"begin abcdefghijklmnopqrstuvwxyz 1 end.",
-       "[error] near \"abcdefghijklmnopqrst\": expecting: ';' ENDB\n"},
+       "[error] file (p.pas) line 1 near \"abcdefghijklmnopqrst\": expecting: ';' ENDB\n"},
       {"program p;\nbegin\n  if 1 2\nend.\n",
-       "[error] file (p.pas) line 2 near \"2\": expecting: IN GE GT LE LT EQ NE\n"
-       "[fatal error] file (p.pas) line 2 near \"2\": No matching THEN for IF.\n"},
+       "[error] file (p.pas) line 3 near \"2\": expecting: IN GE GT LE LT EQ NE\n"
+       "[fatal error] file (p.pas) line 3 near \"2\": No matching THEN for IF.\n"},
+      // At the end of the input: the last line of the file, with or without its line end.
+      {"var x : integer;\nbegin\n  x := 1\n", "[error] file (p.pas) line 3: expecting: ';' ENDB\n"},
+      {"var x : integer;\nbegin\n  x := 1", "[error] file (p.pas) line 3: expecting: ';' ENDB\n"},
   };
   for (const Case& c : cases) {
     dir.write("p.pas", c.source);
@@ -99,8 +102,8 @@ TEST(Xlat1Diagnostics, StackOverflowEndsTheParse) {
   TempDir dir;
   dir.write("p.pas", "var i : integer;\nbegin\ni := " + std::string(2000, '(') + "1" + std::string(2000, ')') + "\nend.\n");
   Outcome r = run({"p.pas", "p.pa"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "[error] file (p.pas) line 2 near \"(\": yacc stack overflow\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "[error] file (p.pas) line 3 near \"(\": yacc stack overflow\n");
 }
 
 // Routines are written through temporary files; none is left behind, also when the run

@@ -99,24 +99,24 @@ TEST(Xlat1Limits, EndsWithATranslationOrADiagnostic) {
       {"10,000 nested parentheses",
        [] { return "program p; var i: integer; begin i := " + std::string(10000, '(') + "1" +
                    std::string(10000, ')') + " end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested compound statements",
        [] { return "program p; begin " + repeat("begin ", 10000) + repeat("end; ", 10000) + "end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested IF statements",
        [] { return "program p; var i: integer; begin " + repeat("if i = 1 then ", 10000) + "i := 2 end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested WITH statements",
        [] { return "program p; type r = record a: integer end; var x: r; begin " +
                    repeat("with x do ", 10000) + "a := 1 end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested array types",
        [] { return "program p; type t = " + repeat("array[1..2] of ", 10000) + "integer; begin end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested record types",
        [] { return "program p; type t = " + repeat("record a: ", 10000) + "integer" +
                    repeat(" end", 10000) + "; begin end.\n"; },
-       {}, 0, "yacc stack overflow"},
+       {}, 1, "yacc stack overflow"},
       {"10,000 nested procedures",
        [] {
          std::string s = "program p;\n";

@@ -63,10 +63,10 @@ TEST(CommandLine, MissingInputAndUncreatableOutput) {
 // choice (the empty OVERLAY prefix) and then wants a routine.
 TEST(CommandLine, EmptyInputWritesPrologueThenReportsSyntaxError) {
   RunResult r = translate_to_stdout("");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, std::string("Pass two - Translating.\n") + kPrologue + "Translated 0 lines\n" +
-                       " ERROR expecting: FUNCTION PROCEDURE\n");
+                       "prog.pa (1):  ERROR expecting: FUNCTION PROCEDURE\n");
 }
 
 TEST(CommandLine, OutputFileGetsOnlyTheCText) {
@@ -120,28 +120,30 @@ TEST(Diagnostics, ExactForms) {
     const char* expected;  // standard output after "Translated" and the C text are removed
     int status;
   } cases[] = {
-      // An expecting list in ascending token order, with the token and its line.
+      // An expecting list in ascending token order, with the token and the 1-based line it
+      // starts on; a syntax error fails the run.
       {"PROGRAM p;\nVAR i : integer;\nBEGIN\n  i := 1 2;\nEND.\n",
-       "prog.pa (3) near \"2\":  ERROR expecting: ';' ENDB\n", 0},
-      // Text after the final period: the plain form.
-      {"BEGIN\nEND.\nx\n", "prog.pa (2) near \"x\":  ERROR syntax error\n", 0},
-      // Before the first newline there is no file name or line.
-      {"VAR i : integer; BEGIN i := 1 2 END.", "near \"2\":  ERROR expecting: ';' ENDB\n", 0},
+       "prog.pa (4) near \"2\":  ERROR expecting: ';' ENDB\n", 1},
+      // Text after the final period: the plain form, and the run does not fail.
+      {"BEGIN\nEND.\nx\n", "prog.pa (3) near \"x\":  ERROR syntax error\n", 0},
+      // On the first line too the file name and line are given.
+      {"VAR i : integer; BEGIN i := 1 2 END.", "prog.pa (1) near \"2\":  ERROR expecting: ';' ENDB\n", 1},
       // A token longer than 20 characters shows its first 20.
       {"BEGIN\n abcdefghijklmnopqrstuvwxyz := 1\nEND.\n",
-       "prog.pa (1) near \"abcdefghijklmnopqrst\":  ERROR Unknown identifier (abcdefghijklmnopqrstuvwxyz).\n", 1},
-      // At the end of input the token is empty: the line before, and no near part.
+       "prog.pa (2) near \"abcdefghijklmnopqrst\":  ERROR Unknown identifier (abcdefghijklmnopqrstuvwxyz).\n", 1},
+      // At the end of input the token is empty: the last line of the file, and no near part.
       {"BEGIN\n",
-       "prog.pa (0):  ERROR expecting: Const_Identifier Function_Identifier Variable_Identifier "
-       "Identifier MEM MEMW PORT PORTW\n", 0},
+       "prog.pa (1):  ERROR expecting: Const_Identifier Function_Identifier Variable_Identifier "
+       "Identifier MEM MEMW PORT PORTW\n", 1},
+      {"VAR x : integer;\nBEGIN\nx := 1", "prog.pa (3):  ERROR expecting: ';' ENDB\n", 1},
       // A parameter type that does not parse ends the run.
       {"PROCEDURE q(x : 5);\nBEGIN\nEND;\nBEGIN\nEND.\n",
-       "near \")\":  ERROR expecting: ELLIPSIS\n"
-       "near \")\":  ERROR Procedure unnesting error : modify before continuing\n", 1},
+       "prog.pa (1) near \")\":  ERROR expecting: ELLIPSIS\n"
+       "prog.pa (1) near \")\":  ERROR Procedure unnesting error : modify before continuing\n", 1},
       // A warning has no ERROR word.
       {"TYPE\n  p = ^node;\n  node = RECORD a : integer; END;\nBEGIN\nEND.\n",
-       "prog.pa (1) near \"node\": WARNING assuming record forward reference.\n", 0},
-      {"TYPE t = whatever;\nBEGIN\nEND.\n", "near \"whatever\":  ERROR Unknown type identifier\n", 1},
+       "prog.pa (2) near \"node\": WARNING assuming record forward reference.\n", 0},
+      {"TYPE t = whatever;\nBEGIN\nEND.\n", "prog.pa (1) near \"whatever\":  ERROR Unknown type identifier\n", 1},
   };
   for (const Case& c : cases) {
     RunResult r = translate_to_stdout(c.source);
@@ -162,13 +164,13 @@ TEST(Diagnostics, ExactForms) {
   }
 }
 
-TEST(Diagnostics, StackOverflowEndsTheParseWithStatusZero) {
+TEST(Diagnostics, StackOverflowEndsTheParseWithStatusOne) {
   std::string source = "VAR i : integer;\nBEGIN\ni := " + std::string(2000, '(') + "1" +
                        std::string(2000, ')') + "\nEND.\n";
   RunResult r = translate_to_stdout(source);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   std::string out = without_progress(r.out);
-  EXPECT_NE(out.find("prog.pa (2) near \"(\":  ERROR yacc stack overflow\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("prog.pa (3) near \"(\":  ERROR yacc stack overflow\n"), std::string::npos) << out;
 }
 
 TEST(Diagnostics, NestingJustBelowTheStackLimitParses) {

@@ -155,7 +155,7 @@ TEST(ScannerTokens, QuotedLiterals) {
       {"'ab'x", "StrConst \"ab\" | Identifier x"},
       {"'a'..'z'", "CharConst 'a' | ELLIPSIS | CharConst 'z'"},
       {"'(*{'", "StrConst \"(*{\""},
-      {"'abc", "FATAL near \"'\":  ERROR Unexpected end of input\n"},
+      {"'abc", "FATAL test.pa (1) near \"'\":  ERROR Unexpected end of input\n"},
   });
 }
 
@@ -195,8 +195,8 @@ TEST(ScannerTokens, NulAndCtrlZEndTheFile) {
       {std::string("a \0 := 1", 8), "Identifier a"},
       {"a\x1a b", "Identifier a"},
       {"a\r\n\x1a\r\nb", "Identifier a"},
-      {std::string("'ab\0cd'", 7), "FATAL near \"'\":  ERROR Unexpected end of input\n"},
-      {std::string("{ab\0}", 5), "FATAL near \"{\":  ERROR End of file reached before end of program.\n"},
+      {std::string("'ab\0cd'", 7), "FATAL test.pa (1) near \"'\":  ERROR Unexpected end of input\n"},
+      {std::string("{ab\0}", 5), "FATAL test.pa (1) near \"{\":  ERROR End of file reached before end of program.\n"},
   });
   // Nothing after the NUL reaches the output either.
   LexResult r = lex(std::string("{a}\0{b}", 7));
@@ -353,10 +353,10 @@ TEST(ScannerComments, ContinuedLinesGetTheIndentation) {
 TEST(ScannerComments, EndOfFileInsideACommentIsFatal) {
   const std::string msg = ":  ERROR End of file reached before end of program.\n";
   expect_tokens({
-      {"{ abc", "FATAL near \"{\"" + msg},
-      {"(* abc", "FATAL near \"(*\"" + msg},
-      {"(* abc *", "FATAL near \"(*\"" + msg},
-      {"(* (x *) ", "FATAL near \"(*\"" + msg},
+      {"{ abc", "FATAL test.pa (1) near \"{\"" + msg},
+      {"(* abc", "FATAL test.pa (1) near \"(*\"" + msg},
+      {"(* abc *", "FATAL test.pa (1) near \"(*\"" + msg},
+      {"(* (x *) ", "FATAL test.pa (1) near \"(*\"" + msg},
       {"x\n{ a\nb", "Identifier x | FATAL test.pa (2) near \"{\"" + msg},
   });
 }
@@ -376,7 +376,7 @@ TEST(ScannerInline, BlockIsCopiedAsAComment) {
     EXPECT_EQ(r.c_out, c.expected) << "input: [" << c.input << "]";
     EXPECT_EQ(r.tokens, std::vector<std::string>{"';'"}) << "input: [" << c.input << "]";
   }
-  EXPECT_EQ(tokens("inline(1"), "FATAL near \"inline(\":  ERROR Unexpected end of input\n");
+  EXPECT_EQ(tokens("inline(1"), "FATAL test.pa (1) near \"inline(\":  ERROR Unexpected end of input\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,7 +479,7 @@ TEST(ScannerInclude, EightNestedIncludesWorkAndTheNinthIsFatal) {
   // A ninth level stops the run, reported at the directive in f8.
   dir.write("f8.pa2", "\n{$I f9.pa2}\n");
   LexResult bad = lex("{$I f1.pa2}done");
-  EXPECT_EQ(bad.fatal, "f8.pa2 (1) near \"{$I f9.pa2}\":  ERROR Too many Include directives\n");
+  EXPECT_EQ(bad.fatal, "f8.pa2 (2) near \"{$I f9.pa2}\":  ERROR Too many Include directives\n");
   EXPECT_FALSE(fs::exists("f9.pa3"));
 }
 
@@ -487,7 +487,7 @@ TEST(ScannerInclude, MissingIncludeFileIsReportedInTheParent) {
   TempDir dir;
   LexResult top = lex("x\n{$I missing_file.pa2}");
   EXPECT_EQ(top.fatal,
-            "test.pa (1) near \"{$I missing_file.pa2\":  ERROR Cannot find include file "
+            "test.pa (2) near \"{$I missing_file.pa2\":  ERROR Cannot find include file "
             "[missing_file.pa2]\n");
   EXPECT_EQ(top.c_out, "#include\t\"missing_file.pa3\"\n");
   EXPECT_FALSE(fs::exists("missing_file.pa3"));
@@ -495,7 +495,7 @@ TEST(ScannerInclude, MissingIncludeFileIsReportedInTheParent) {
   dir.write("a.pa2", "y\n\n{$I gone.pa2}\n");
   LexResult nested = lex("{$I a.pa2}");
   EXPECT_EQ(nested.fatal,
-            "a.pa2 (2) near \"{$I gone.pa2}\":  ERROR Cannot find include file [gone.pa2]\n");
+            "a.pa2 (3) near \"{$I gone.pa2}\":  ERROR Cannot find include file [gone.pa2]\n");
   EXPECT_EQ(dir.read("a.pa3"), "#include\t\"gone.pa3\"\n");
 }
 
@@ -505,7 +505,7 @@ TEST(ScannerInclude, IncludeOutputThatCannotBeCreatedIsFatal) {
   fs::create_directory("sub.pa3");
   LexResult r = lex("x\n{$I sub.pa2}");
   EXPECT_EQ(r.fatal,
-            "test.pa (1) near \"{$I sub.pa2}\":  ERROR Cannot open include output [sub.pa3]\n");
+            "test.pa (2) near \"{$I sub.pa2}\":  ERROR Cannot open include output [sub.pa3]\n");
 }
 
 // A name ending in 3 would be its own output: the file being read is never emptied.
@@ -513,7 +513,7 @@ TEST(ScannerInclude, IncludeThatWouldOverwriteItselfIsRefused) {
   TempDir dir;
   dir.write("x.pa3", "keep me");
   LexResult r = lex("{$I x.pa3}");
-  EXPECT_EQ(r.fatal, "near \"{$I x.pa3}\":  ERROR Cannot open include output [x.pa3]\n");
+  EXPECT_EQ(r.fatal, "test.pa (1) near \"{$I x.pa3}\":  ERROR Cannot open include output [x.pa3]\n");
   EXPECT_EQ(dir.read("x.pa3"), "keep me");
 }
 
@@ -539,7 +539,7 @@ TEST(ScannerInclude, WholeRunTranslatesTheIncludeAndCountsAllLines) {
   EXPECT_EQ(bad.status, 1);
   std::string bad_out = without_progress(bad.out);
   const std::string fatal =
-      "bad.pa2 (1) near \"{$I nope.pa2}\":  ERROR Cannot find include file [nope.pa2]\n";
+      "bad.pa2 (2) near \"{$I nope.pa2}\":  ERROR Cannot find include file [nope.pa2]\n";
   ASSERT_GE(bad_out.size(), fatal.size()) << bad_out;
   EXPECT_EQ(bad_out.substr(bad_out.size() - fatal.size()), fatal);
   EXPECT_EQ(bad_out.find("Translated"), std::string::npos) << bad_out;
@@ -565,25 +565,27 @@ TEST(ScannerLines, TranslatedLineAtTheEnd) {
 }
 
 TEST(ScannerLines, PositionPrefix) {
+  // The line is the 1-based line on which the current token starts.
   Stepper s("a\nb\n\nc");
   auto& t = s.t();
-  EXPECT_EQ(t.write_position(), "");  // nothing read yet
+  EXPECT_EQ(t.write_position(), "test.pa (1): ");  // nothing read yet
   ASSERT_EQ(s.next(), p2::Identifier);
-  EXPECT_EQ(t.write_position(), "near \"a\": ");  // line counter still 0
+  EXPECT_EQ(t.write_position(), "test.pa (1) near \"a\": ");
   ASSERT_EQ(s.next(), p2::Identifier);
-  EXPECT_EQ(t.write_position(), "test.pa (1) near \"b\": ");
+  EXPECT_EQ(t.write_position(), "test.pa (2) near \"b\": ");
   ASSERT_EQ(s.next(), p2::Identifier);
+  EXPECT_EQ(t.write_position(), "test.pa (4) near \"c\": ");
   ASSERT_EQ(t.core.line(), 3);
 
+  // The near part: up to 20 characters of the token, up to a line end or a NUL.
   const std::vector<Case> cases = {
-      {"", "test.pa (2): "},
-      {"\nabc", "test.pa (2): "},
-      {"\n", "test.pa (2): "},
-      {"abc", "test.pa (3) near \"abc\": "},
-      {"ab\ncd", "test.pa (3) near \"ab\": "},
-      {std::string("ab\0cd", 5), "test.pa (3) near \"ab\": "},
-      {"abcdefghijklmnopqrst", "test.pa (3) near \"abcdefghijklmnopqrst\": "},
-      {"abcdefghijklmnopqrstuvwxyz", "test.pa (3) near \"abcdefghijklmnopqrst\": "},
+      {"", "test.pa (4): "},
+      {"\nabc", "test.pa (4): "},
+      {"abc", "test.pa (4) near \"abc\": "},
+      {"ab\ncd", "test.pa (4) near \"ab\": "},
+      {std::string("ab\0cd", 5), "test.pa (4) near \"ab\": "},
+      {"abcdefghijklmnopqrst", "test.pa (4) near \"abcdefghijklmnopqrst\": "},
+      {"abcdefghijklmnopqrstuvwxyz", "test.pa (4) near \"abcdefghijklmnopqrst\": "},
   };
   for (const Case& c : cases) {
     t.core.token_text = c.input;
@@ -596,7 +598,7 @@ TEST(ScannerLines, PositionPrefix) {
     t.report_fatal("Bad %s", "thing");
     ADD_FAILURE() << "report_fatal returned";
   } catch (const scanner::FatalError& e) {
-    EXPECT_STREQ(e.what(), "test.pa (3) near \"abc\":  ERROR Bad thing\n");
+    EXPECT_STREQ(e.what(), "test.pa (4) near \"abc\":  ERROR Bad thing\n");
   }
 }
 

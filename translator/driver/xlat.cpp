@@ -98,6 +98,54 @@ std::string without_progress(const std::string& text) {
   return kept;
 }
 
+// Without -v: the progress display, and the warning about a pointer type declared before its
+// record (an ordinary thing in Pascal, which tells a user nothing).
+std::string without_noise(const std::string& text) {
+  std::string kept, line;
+  for (char c : without_progress(text)) {
+    line += c;
+    if (c != '\n') continue;
+    if (line.find("WARNING assuming record forward reference") == std::string::npos) kept += line;
+    line.clear();
+  }
+  return kept + line;
+}
+
+// The line that a message names ("name (12) ... marker" from pass two, "name:12:3: error:"
+// from the C compiler), shown from the kept file.
+void show_offending_line(const fs::path& dir, const std::string& messages, const char* marker) {
+  size_t at = messages.find(marker);
+  if (at == std::string::npos) return;
+  size_t start = messages.find_last_of("\r\n", at);  // after the progress counts too
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string line = messages.substr(start, at - start);
+  std::string name;
+  long number = 0;
+  size_t open = line.find(" (");
+  size_t colon = line.find(':');
+  if (open != std::string::npos && line.find(')', open) != std::string::npos &&
+      (colon == std::string::npos || open < colon)) {
+    name = line.substr(0, open);
+    number = strtol(line.c_str() + open + 2, nullptr, 10);
+  } else if (colon != std::string::npos) {
+    name = line.substr(0, colon);
+    number = strtol(line.c_str() + colon + 1, nullptr, 10);
+  }
+  if (name.empty() || number <= 0) return;
+  FILE* f = fopen((dir / fs::path(name).filename()).c_str(), "r");
+  if (!f) return;
+  char buf[4096];
+  long n = 0;
+  while (fgets(buf, sizeof buf, f)) {
+    if (++n < number) continue;
+    size_t len = strlen(buf);
+    while (len > 0 && (buf[len - 1] == '\n' || buf[len - 1] == '\r')) buf[--len] = '\0';
+    fprintf(stderr, "%s, line %ld:\n    %s\n", fs::path(name).filename().c_str(), number, buf);
+    break;
+  }
+  fclose(f);
+}
+
 std::set<fs::path> listing(const fs::path& dir) {
   std::set<fs::path> files;
   std::error_code ec;
@@ -147,23 +195,34 @@ int main(int argc, char** argv) {
     }
   };
   auto show = [&](const Result& r) {
-    std::string out = verbose ? r.out : without_progress(r.out);
+    std::string out = verbose ? r.out : without_noise(r.out);
     fputs(out.c_str(), stderr);
     fputs(r.err.c_str(), stderr);
+  };
+  // A later stage rejected what an earlier one wrote: the files stay for the report.
+  auto translator_fault = [&](const std::string& what, const std::string& messages, const char* marker) {
+    fprintf(stderr, "xlat: %s\n", what.c_str());
+    show_offending_line(dir, messages, marker);
+    fprintf(stderr,
+            "xlat: the intermediate files are kept: %s and %s beside the program.\n"
+            "xlat: a valid Turbo Pascal program that gets this far shows a fault of the translator;\n"
+            "      please report it with the program.\n",
+            normalised.filename().c_str(), c_file.filename().c_str());
   };
 
   Result p1 = run_captured({XLAT1_PATH, source.filename().string(), normalised.filename().string()}, dir);
   show(p1);
-  if (p1.status != 0 || p1.err.find("[error]") != std::string::npos) {
+  if (p1.status != 0) {
     fprintf(stderr, "xlat: pass one failed for %s\n", source.c_str());
     cleanup();
     return 1;
   }
   Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
   show(p2);
-  if (p2.status != 0 || p2.out.find(" ERROR ") != std::string::npos) {
-    fprintf(stderr, "xlat: pass two failed for %s\n", source.c_str());
-    cleanup();
+  if (p2.status != 0) {
+    translator_fault("pass two rejected " + normalised.string() + ", which pass one wrote from " +
+                         source.filename().string(),
+                     p2.out, " ERROR ");
     return 1;
   }
   // CC names the C compiler; XLT_CFLAGS adds options (blank-separated), for example the
@@ -189,11 +248,13 @@ int main(int argc, char** argv) {
   Result comp = run_captured(compile, dir);
   fputs(comp.out.c_str(), stderr);
   fputs(comp.err.c_str(), stderr);
-  cleanup();
   if (comp.status != 0) {
-    fprintf(stderr, "xlat: the C compiler failed for %s\n", c_file.c_str());
+    translator_fault("the C compiler rejected " + c_file.string() + ", which the passes wrote from " +
+                         source.filename().string(),
+                     comp.err, ": error:");
     return 1;
   }
+  cleanup();
   if (!run) return 0;
   std::vector<char*> args{const_cast<char*>(exe.c_str())};
   for (std::string& a : program_args) args.push_back(a.data());

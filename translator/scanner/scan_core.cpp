@@ -162,8 +162,11 @@ void ScanCore::count_lines(const char* text, size_t len) {
   }
 }
 
+// The 1-based line of the token that a diagnostic is near; at the end of the input, the last
+// line of the file.
 int ScanCore::diagnostic_line() const {
-  return token_text.empty() || token_text[0] == '\n' ? line_ - 1 : line_;
+  if (at_end_) return line_ + (last_newline_ ? 0 : 1);
+  return token_line_;
 }
 
 std::string ScanCore::near_text() const {

@@ -144,7 +144,17 @@ class ScanCore {
   int line() const { return line_; }
   int total_lines() const { return total_lines_; }
   // The main file is finished: its lines join the total.
-  void finish_main() { total_lines_ += line_; }
+  void finish_main() {
+    total_lines_ += line_;
+    at_end_ = true;
+  }
+  // Each text the scanner matches: the current token's text and the line it starts on.
+  void begin_token(const char* text, size_t len) {
+    token_text.assign(text, len);
+    token_line_ = line_ + 1;
+    count_lines(text, len);
+    if (len) last_newline_ = text[len - 1] == '\n';
+  }
 
   // The text of the current token, as diagnostics show it.
   std::string token_text;
@@ -173,6 +183,9 @@ class ScanCore {
   std::vector<std::string> names_;
   int line_ = 0;
   int total_lines_ = 0;
+  int token_line_ = 1;         // the 1-based line on which the current token starts
+  bool last_newline_ = false;  // the text matched last ends a line
+  bool at_end_ = false;        // the main file has been read to its end
 };
 
 }  // namespace scanner

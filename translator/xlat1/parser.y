@@ -79,7 +79,7 @@ using xlat1::RefKind;
 %%
 
 program
-  : program_heading uses_opt main_block '.'   { X.put(".\n"); X.program_end(); }
+  : program_heading uses_opt main_block '.'   { X.put(".\n"); X.program_end(); X.program_done = true; }
   ;
 /* Programs written for later versions name the units they use; those whose routines are
    built in are accepted and the clause is dropped. */

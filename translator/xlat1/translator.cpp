@@ -49,7 +49,7 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 // The position prefix: file and line, then up to 20 characters of the current token.
 std::string Translator::position() {
   std::string prefix;
-  if (core.line() > 0) prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
+  prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
   std::string near = core.near_text();
   if (!near.empty()) {
     if (!prefix.empty()) prefix += ' ';
@@ -79,7 +79,10 @@ void Translator::p1_fatal(const char* fmt, ...) {
 void Translator::fatal(const std::string& message) { p1_fatal("%s", message.c_str()); }
 
 // A message alone; or, name by name, the "expecting:" list closed by a call with neither.
+// A syntax error fails the run, except in text after the program's final "." (which Turbo
+// Pascal ignores).
 void Translator::p1_syntax(const char* message, const char* expected) {
+  if (!program_done) syntax_failed = true;
   syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
 }
 
@@ -579,6 +582,7 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
     status = scanner::run_translation(
         std_err, [&] { t.translate(in, argc >= 2, name); },
         [&](const std::string& m) { return "[fatal error] " + t.position() + m + "\n"; });
+    if (status == 0 && t.syntax_failed) status = 1;
   }
   if (main_out != std_out) fclose(main_out);
   fflush(std_out);

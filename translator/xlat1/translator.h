@@ -73,6 +73,8 @@ class Translator : public scanner::Pass1Hooks {
   bool external_seen = false;
   bool redeclared_heading = false;
   scanner::SyntaxReport syntax;
+  bool program_done = false;   // the program's final "." has been read
+  bool syntax_failed = false;  // a syntax error was reported before it
 
   // Writing
   void put(const std::string& text) { out.put(text); }

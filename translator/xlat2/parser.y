@@ -91,7 +91,7 @@ void yyerror(xlat2::Translator& X, const char* message);
 %%
 
 program
-  : program_heading block '.'
+  : program_heading block '.'                 { X.program_done = true; }
   ;
 program_heading
   : PROGRAM Identifier program_params ';'     { X.program_heading($2, $3); }

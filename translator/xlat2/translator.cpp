@@ -31,7 +31,7 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 // The position prefix of every diagnostic: file and line, then the current token.
 std::string Translator::write_position() {
   std::string prefix;
-  if (core.line() > 0) prefix = core.file_name() + " (" + std::to_string(core.diagnostic_line()) + ")";
+  prefix = core.file_name() + " (" + std::to_string(core.diagnostic_line()) + ")";
   std::string near = core.near_text();
   if (!near.empty()) {
     if (!prefix.empty()) prefix += ' ';
@@ -61,7 +61,10 @@ void Translator::report_fatal(const char* fmt, ...) {
 void Translator::fatal(const std::string& message) { report_fatal("%s", message.c_str()); }
 
 // A message alone; or, name by name, the "expecting:" list closed by a call with neither.
+// A syntax error fails the run, except in text after the program's final "." (which Turbo
+// Pascal ignores).
 void Translator::report_syntax(const char* message, const char* expected) {
+  if (!program_done) syntax_failed = true;
   syntax.report(messages, [this] { return write_position() + " ERROR "; }, message, expected);
 }
 
@@ -107,6 +110,7 @@ int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
     status = scanner::run_translation(
         std_out, [&] { t.translate(in, argc >= 2, name); },
         [&](const std::string& m) { return t.write_position() + " ERROR " + m + "\n"; });
+    if (status == 0 && t.syntax_failed) status = 1;
   }
   if (c_out != std_out) fclose(c_out);
   fflush(std_out);

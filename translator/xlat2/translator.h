@@ -43,6 +43,8 @@ class Translator : public scanner::Pass2Hooks {
   void report_warning(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   [[noreturn]] void report_fatal(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   void report_syntax(const char* message, const char* expected);
+  bool program_done = false;   // the program's final "." has been read
+  bool syntax_failed = false;  // a syntax error was reported before it
   std::string write_position();
 
   // Pass2Hooks
