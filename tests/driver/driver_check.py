@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The driver as a user meets it: for each bad input, its exact messages (the program's
+folder written as DIR), its status and the files it leaves.
+
+    driver_check.py XLAT
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+EXPECT_LIST = ("expecting: '(' '+' '-' '[' Const_Identifier Function_Assign Function_Identifier "
+               "Procedure_Identifier Recordfield_Identifier Type_Identifier Variable_Identifier "
+               "CtrlChar IntConst RealConst StrConst MEM MEMW NIL NOT PORT PORTW")
+
+FAKE_CC = "#!/bin/sh\necho \"ok.c:3:1: error: refused\" >&2\nexit 1\n"
+
+# name, files, arguments, extra environment, expected standard error, status, files left
+CASES = [
+    ("a syntax error stops pass one",
+     {"bad.pas": "var i: integer;\nbegin\n  i := := 2\nend.\n"}, ["bad.pas"], {},
+     "[error] file (bad.pas) line 3 near \":=\": " + EXPECT_LIST + "\n"
+     "xlat: pass one failed for DIR/bad.pas\n", 1, ["bad.pas"]),
+    ("pass two rejects what pass one wrote: the files stay, the line is shown",
+     {"np.pas": "program n;\nvar i: integer;\nbegin\n  new(i)\nend.\n"}, ["np.pas"], {},
+     "np.pa (6) near \")\":  ERROR Expecting pointer type parameter.\n"
+     "xlat: pass two rejected DIR/np.pa, which pass one wrote from np.pas\n"
+     "np.pa, line 6:\n    new (i);\n"
+     "xlat: the intermediate files are kept: np.pa and np.c beside the program.\n"
+     "xlat: a valid Turbo Pascal program that gets this far shows a fault of the translator;\n"
+     "      please report it with the program.\n", 1, ["np.c", "np.pa", "np.pas"]),
+    ("the C compiler rejects the C: the files stay, the line is shown",
+     {"ok.pas": "begin writeln(1) end.\n", "fakecc": FAKE_CC}, ["ok.pas"], {"CC": "./fakecc"},
+     "ok.c:3:1: error: refused\n"
+     "xlat: the C compiler rejected DIR/ok.c, which the passes wrote from ok.pas\n"
+     "ok.c, line 3:\n    #include\t<turbo.h>\n"
+     "xlat: the intermediate files are kept: ok.pa and ok.c beside the program.\n"
+     "xlat: a valid Turbo Pascal program that gets this far shows a fault of the translator;\n"
+     "      please report it with the program.\n", 1, ["fakecc", "ok.c", "ok.pa", "ok.pas"]),
+    ("text after the final END. is reported and ignored",
+     {"tail.pas": "begin writeln('ok') end.\nnotes after the end\n"}, ["--run", "tail.pas"], {},
+     "[error] file (tail.pas) line 2 near \"notes\": syntax error\n", 0, ["tail", "tail.pas"]),
+    ("a pointer type before its record: no warning without -v",
+     {"list.pas": "type p = ^node; node = record n: integer; next: p end;\n"
+                  "var q: p; begin new(q); q^.n := 1; writeln(q^.n) end.\n"},
+     ["list.pas"], {}, "", 0, ["list", "list.pas"]),
+    ("a missing program", {}, ["none.pas"], {}, "xlat: cannot find DIR/none.pas\n", 1, []),
+    ("an unknown option", {}, ["--fast", "x.pas"], {},
+     "usage: xlat [-v] [--keep] prog.pas\n       xlat [-v] [--keep] --run prog.pas [arguments]\n", 2, []),
+]
+
+
+def main():
+    xlat = os.path.abspath(sys.argv[1])
+    failed = 0
+    for name, files, args, env, want_err, want_status, want_files in CASES:
+        work = tempfile.mkdtemp()
+        try:
+            for f, text in files.items():
+                path = os.path.join(work, f)
+                with open(path, "w") as out:
+                    out.write(text)
+                if text.startswith("#!"):
+                    os.chmod(path, 0o755)
+            e = dict(os.environ)
+            e.update(env)
+            args = [os.path.join(work, a) if a.endswith(".pas") else a for a in args]
+            p = subprocess.run([xlat] + args, cwd=work, env=e, capture_output=True, timeout=120)
+            err = p.stderr.decode("latin-1").replace(work, "DIR")
+            left = sorted(os.listdir(work))
+            problems = []
+            if err != want_err:
+                problems.append("standard error:\n%s\nwanted:\n%s" % (err, want_err))
+            if p.returncode != want_status:
+                problems.append("status %d, wanted %d" % (p.returncode, want_status))
+            if left != sorted(want_files):
+                problems.append("files left %s, wanted %s" % (left, sorted(want_files)))
+            if problems:
+                failed += 1
+                print("FAILED: %s\n%s" % (name, "\n".join(problems)))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    print("%d of %d cases passed" % (len(CASES) - failed, len(CASES)))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
