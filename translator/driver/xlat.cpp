@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A signal that asks xlat to end: passed on to the stage that runs, and acted on when it has
+// ended (what xlat made is removed first).
+volatile sig_atomic_t ending_signal = 0;
+volatile pid_t running_child = 0;
+
+extern "C" void pass_signal_on(int sig) {
+  ending_signal = sig;
+  if (running_child > 0) kill(running_child, sig);
+}
 
 struct Result {
   int status = -1;
@@ -50,13 +62,19 @@ Result run_captured(const std::vector<std::string>& argv, const fs::path& dir) {
     fprintf(stderr, "cannot run %s: %s\n", args[0], strerror(errno));
     _exit(127);
   }
+  running_child = pid;
+  if (ending_signal) kill(pid, ending_signal);
   close(out_pipe[1]);
   close(err_pipe[1]);
   // Both streams are read as they fill, so that neither pipe can block the child.
   pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   std::string* sinks[2] = {&r.out, &r.err};
   int open_count = 2;
-  while (open_count > 0 && poll(fds, 2, -1) > 0) {
+  while (open_count > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
     for (int k = 0; k < 2; ++k) {
       if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char buf[4096];
@@ -71,7 +89,11 @@ Result run_captured(const std::vector<std::string>& argv, const fs::path& dir) {
     }
   }
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  pid_t done;
+  while ((done = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+  }
+  running_child = 0;
+  if (pid > 0 && done == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
   return r;
 }
 
@@ -194,6 +216,17 @@ int main(int argc, char** argv) {
       if (f == normalised.filename() || f == c_file.filename() || include_output) fs::remove(dir / f);
     }
   };
+  // Ended by a signal: what xlat made goes, and xlat ends as the signal asks.
+  auto end_if_signalled = [&] {
+    if (!ending_signal) return;
+    int sig = ending_signal;
+    keep = false;
+    cleanup();
+    std::error_code ec;
+    if (!before.count(exe.filename())) fs::remove(exe, ec);
+    signal(sig, SIG_DFL);
+    raise(sig);
+  };
   auto show = [&](const Result& r) {
     std::string out = verbose ? r.out : without_noise(r.out);
     fputs(out.c_str(), stderr);
@@ -210,7 +243,9 @@ int main(int argc, char** argv) {
             normalised.filename().c_str(), c_file.filename().c_str());
   };
 
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, pass_signal_on);
   Result p1 = run_captured({XLAT1_PATH, source.filename().string(), normalised.filename().string()}, dir);
+  end_if_signalled();
   show(p1);
   if (p1.status != 0) {
     fprintf(stderr, "xlat: pass one failed for %s\n", source.c_str());
@@ -218,6 +253,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
+  end_if_signalled();
   show(p2);
   if (p2.status != 0) {
     translator_fault("pass two rejected " + normalised.string() + ", which pass one wrote from " +
@@ -246,6 +282,7 @@ int main(int argc, char** argv) {
                                std::string("-o"), exe.string()})
     compile.push_back(a);
   Result comp = run_captured(compile, dir);
+  end_if_signalled();
   fputs(comp.out.c_str(), stderr);
   fputs(comp.err.c_str(), stderr);
   if (comp.status != 0) {
@@ -256,6 +293,7 @@ int main(int argc, char** argv) {
   }
   cleanup();
   if (!run) return 0;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
   std::vector<char*> args{const_cast<char*>(exe.c_str())};
   for (std::string& a : program_args) args.push_back(a.data());
   args.push_back(nullptr);

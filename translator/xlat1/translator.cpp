@@ -2,12 +2,27 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
 
 namespace xlat1 {
+
+// The names of the temporary files that exist, for a signal handler: fixed storage, written
+// before a file is made and cleared after it is removed.
+namespace {
+constexpr int kTempSlots = 17;
+char temp_names[kTempSlots][16];
+volatile sig_atomic_t temp_used[kTempSlots];
+}  // namespace
+
+void remove_temporary_files() {
+  for (int i = 0; i < kTempSlots; ++i)
+    if (temp_used[i]) unlink(temp_names[i]);
+}
 
 Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
     : out(main_out), core(out, progress), lexer(core, *this), errors(errors) {
@@ -36,6 +51,7 @@ Translator::~Translator() {
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
     if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
+    if (d < kTempSlots) temp_used[d] = 0;
   }
 }
 
@@ -156,6 +172,10 @@ void Translator::nest_open(bool function) {
   if (!level.temp) {
     char name[] = "TCXXXXXX";
     int fd = mkstemp(name);  // a new file: never one that exists already
+    if (fd >= 0 && nest_depth < kTempSlots) {
+      snprintf(temp_names[nest_depth], sizeof temp_names[nest_depth], "%s", name);
+      temp_used[nest_depth] = 1;
+    }
     FILE* temp = fd >= 0 ? fdopen(fd, "w+") : nullptr;  // written, then read back by nest_merge
     if (!temp) {
       if (fd >= 0) close(fd);

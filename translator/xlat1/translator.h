@@ -237,6 +237,9 @@ class Translator : public scanner::Pass1Hooks {
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
 };
 
+// Removes the temporary files that exist now; safe in a signal handler.
+void remove_temporary_files();
+
 // Runs xlat1 with the given arguments (argv[0] is the program name); returns the exit status.
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err);
 
