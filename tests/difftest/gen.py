@@ -11,6 +11,23 @@ read before it is assigned, reals are printed only where the printed digits
 cannot depend on the last bit, and nothing depends on evaluation order or
 short-circuit evaluation.  Every computed value is written or folded into a
 checksum, so any mistranslation shows up in the output.
+
+Besides Turbo Pascal 3 it uses the later extensions the translator accepts:
+STRING without a length, a FORWARD routine whose body repeats its heading,
+and "uses dos" (the only unit: the reference compiler's crt changes how
+output is written, and printer and turbo3 need not exist there).  It also
+keeps away from:
+  - reading a variant other than the one last written;
+  - ranges as variant labels (not Turbo Pascal 3) and a tag field spelled
+    like its type (the reference compiler reads that as the type);
+  - {$R-} in force for any statement: {$R+} always follows before the first
+    routine, so the reference compiler keeps checking the generated code;
+    the words after the switches of a directive never look like one more
+    switch (a letter with a sign or a digit) or an include file name;
+  - passing anything but a STRING variable to a VAR parameter of type
+    STRING (var-string checking);
+  - succ or pred of "not v" for a subrange v (the reference compiler keeps
+    the subrange type there): such a v is cast to integer first.
 """
 
 import random
