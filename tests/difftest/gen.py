@@ -27,7 +27,14 @@ keeps away from:
   - passing anything but a STRING variable to a VAR parameter of type
     STRING (var-string checking);
   - succ or pred of "not v" for a subrange v (the reference compiler keeps
-    the subrange type there): such a v is cast to integer first.
+    the subrange type there): such a v is cast to integer first;
+  - in text files: Ctrl-Z, rename, anything that fails with an I/O error,
+    reading a char at a line end (the line-end characters differ), reading
+    a number where only blanks and line ends are left, and READ (not
+    READLN) into a string;
+  - str(x, s) into a VAR string parameter, and insert at a position past
+    the length plus one;
+  - the value of a FOR control variable after the loop.
 """
 
 import random
@@ -2126,9 +2133,344 @@ def sec_anystr(p):
         p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
 
 
+def sec_exits(p):
+    """exit in functions of every simple result type (after the result is
+    set, on some paths only) and in procedures, also from inside loops."""
+    r = p.r
+    b = p.nm('ex')
+    st = b + 'str'
+    p.types.append('%s = string[%d];' % (st, r.randint(6, 16)))
+    fi, fr, fc, fb, fs, pe = (b + x for x in ('int', 'real', 'chr', 'bool', 'txt', 'proc'))
+    kv = V('k', *WORK)
+    e = E()
+    e.w('function %s(k: integer): integer;' % fi)
+    e.w('var i, t: integer;')
+    e.begin()
+    e.w('%s := %s;' % (fi, p.iw([kv], 2)))
+    e.w('if %s then exit;' % p.bexpr([kv], (), 1))
+    e.w('t := 0;')
+    e.w('for i := 1 to %d do' % r.randint(3, 12))
+    e.begin()
+    e.w('t := (t + abs(k) mod 50 + i) mod 1000;')
+    e.w('if t > %d then begin %s := t; exit end;' % (r.randint(10, 200), fi))
+    e.end()
+    e.w('%s := -t;' % fi)
+    e.end()
+    e.w('function %s(k: integer): real;' % fr)
+    e.begin()
+    e.w('%s := k / %d;' % (fr, r.choice([2, 4, 8])))
+    e.w('if odd(k) then exit;')
+    e.w('%s := (k + %d) / 4;' % (fr, r.randint(-50, 50)))
+    e.end()
+    e.w('function %s(k: integer): char;' % fc)
+    e.begin()
+    e.w("%s := chr(ord('a') + abs(k) mod 26);" % fc)
+    e.w('if k < %d then exit;' % r.randint(-500, 500))
+    e.w("%s := upcase(%s);" % (fc, pstr(r.choice('bqx'))))
+    e.w('if k mod 3 = 0 then exit;')
+    e.w("%s := '#';" % fc)
+    e.end()
+    e.w('function %s(k: integer): boolean;' % fb)
+    e.begin()
+    e.w('%s := odd(k);' % fb)
+    e.w('if k > %d then exit;' % r.randint(-500, 500))
+    e.w('%s := k mod 5 = 1;' % fb)
+    e.end()
+    e.w('function %s(k: integer): %s;' % (fs, st))
+    e.w('var s: %s;' % st)
+    e.begin()
+    e.w('str(k, s);')
+    e.w('%s := %s + s;' % (fs, pstr(r.choice(WORDS))))
+    e.w('if length(s) > %d then exit;' % r.randint(2, 3))
+    e.w('%s := s + %s;' % (fs, pstr(r.choice(WORDS) + r.choice(WORDS))))
+    e.w('if k < 0 then exit;')
+    e.w("%s := '';" % fs)
+    e.end()
+    e.w('procedure %s(var x: integer; k: integer);' % pe)
+    e.w('var i: integer;')
+    e.begin()
+    e.w('x := %s;' % p.iw([kv], 2))
+    e.w('if k > %d then exit;' % r.randint(-500, 500))
+    e.w('for i := 1 to 10 do')
+    e.begin()
+    e.w('x := (x + i) mod 1000;')
+    e.w('if (x mod %d = 0) or (i = %d) then exit;' % (r.randint(3, 9), r.randint(1, 12)))
+    e.end()
+    e.w('x := x + 1;')
+    e.end()
+    name = b + 'main'
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var j, k, x: integer; z: real; s: %s;' % st)
+    e.begin()
+    e.w('for j := 1 to %d do' % r.randint(2, 5))
+    e.begin()
+    e.w('k := (p * j * %d + %d) mod 1000;' % (r.randint(17, 97), r.randint(-300, 300)))
+    e.w('z := %s(k);' % fr)
+    e.w('s := %s(k);' % fs)
+    e.w('%s(x, k);' % pe)
+    p.show(e, 'EX', [('i', 'k'), ('i', '%s(k)' % fi), ('c', '%s(k)' % fc), ('b', '%s(k)' % fb),
+                     ('s', 's'), ('i', 'x')])
+    e.w('writeln(z:10:3);')
+    e.end()
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-30, 30)))
+
+
+def sec_textio(p):
+    """Numbers in a text file read back with read and readln into integer,
+    real, byte and char variables; readln into short strings; eof and eoln
+    loops; append to an existing file."""
+    r = p.r
+    p.files += 1
+    fname = 'dt%03d%c.txt' % (p.seed % 1000, 'abcdefgh'[p.files - 1])
+    b = p.nm('tio')
+    rt = b + 'rec'
+    p.types.append('%s = record lo: byte; v: byte; hi: byte end;' % rt)
+    name = b + 'main'
+    sl = r.randint(3, 10)
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var f: text; i, k, m, t: integer; x, y: real; v: byte; c, d: char;')
+    e.w('  ba: array[1..4] of byte; q: %s; s: string[%d]; u: string[40];' % (rt, sl))
+    e.begin()
+    n = r.randint(2, 6)
+    e.w('assign(f, %s);' % pstr(fname))
+    e.w('rewrite(f);')
+    # line i: integer, real (quarters), byte, letter, integer
+    e.w('for i := 1 to %d do' % n)
+    e.w("  writeln(f, (i * %d + p) mod 1000, ' ', (p + i) / 4:%d:2, %s, (p + i * %d) mod 256, ' ', "
+        "chr(%d + i), ' ', -i * %d);" % (r.randint(1, 99), r.randint(1, 9), pstr(' ' * r.randint(1, 3)),
+                                         r.randint(1, 60), r.choice([65, 97]), r.randint(1, 300)))
+    words = [r.choice(WORDS) for _ in range(r.randint(1, 3))]
+    e.w('writeln(f, %s);' % pstr(' '.join(words) + ' ' + r.choice(WORDS) + r.choice(WORDS)))
+    e.w("write(f, %d, ' ', %d);" % (r.randint(0, 999), r.randint(-999, 999)))
+    e.w('writeln(f);')
+    e.w('close(f);')
+    e.w('reset(f);')
+    e.w('ba[1] := 11; ba[2] := 22; ba[3] := 33; ba[4] := 44;')
+    e.w('q.lo := 1; q.v := 2; q.hi := 3;')
+    e.w('for i := 1 to %d do' % n)
+    e.begin()
+    form = r.randint(0, 2)
+    if form == 0:
+        e.w('readln(f, k, x, v, c, d, m);')
+    elif form == 1:
+        e.w('read(f, k, x); read(f, ba[2], c);')
+        e.w('read(f, d); readln(f, m);')
+        e.w('v := ba[2];')
+    else:
+        e.w('read(f, k); read(f, x, q.v);')
+        e.w('read(f, c, d, m);')
+        e.w('readln(f);')
+        e.w('v := q.v;')
+    e.w("writeln(k:5, x:9:3, v:5, ' [', c, d, '] ', m);")
+    e.w('ck(k); ck(v); ck(m);')
+    e.end()
+    p.show(e, 'TB', [('i', 'ba[1]'), ('i', 'ba[3]'), ('i', 'ba[4]'), ('i', 'q.lo'), ('i', 'q.hi')])
+    e.w('readln(f, s);')
+    e.w("writeln(length(s), ' [', s, ']');")
+    e.w('t := 0;')
+    e.w('while not eoln(f) do begin read(f, k); t := t + k end;')
+    e.w('readln(f);')
+    e.w('writeln(t, eof(f):6);')
+    e.w('close(f);')
+    # count characters and lines with eof and eoln
+    e.w('reset(f);')
+    e.w('k := 0; m := 0;')
+    e.w('while not eof(f) do')
+    e.begin()
+    e.w('while not eoln(f) do begin read(f, c); k := (k + ord(c)) mod 1000 end;')
+    e.w('readln(f);')
+    e.w('m := m + 1;')
+    e.end()
+    p.show(e, 'TC', [('i', 'k'), ('i', 'm')])
+    e.w('close(f);')
+    e.w('append(f);')
+    e.w("writeln(f, %s, ' ', p);" % pstr(r.choice(WORDS)))
+    e.w("write(f, %d);" % r.randint(0, 255))
+    e.w('writeln(f);')
+    e.w('close(f);')
+    e.w('reset(f);')
+    e.w('m := 0;')
+    e.w('while not eof(f) do')
+    e.begin()
+    e.w('readln(f, u);')
+    e.w('m := m + 1;')
+    e.w("if m > %d then writeln(m, ' ', u);" % n)
+    e.end()
+    e.w('close(f);')
+    e.w('reset(f);')
+    e.w('for i := 1 to %d do readln(f);' % (n + 2))
+    e.w('readln(f, s);')
+    e.w('read(f, v);')
+    e.w("writeln('TD ', s, ' ', v, ' ', eoln(f));")
+    e.w('close(f);')
+    e.w('erase(f);')
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s(%d);' % (name, r.randint(0, 999)))
+
+
+def sec_strparm(p):
+    """VAR and value parameters of a short declared string type, assigned
+    longer values and inserted into inside the routine; the actuals sit
+    next to other strings in records and arrays."""
+    r = p.r
+    b = p.nm('sp')
+    n = r.randint(5, 8)
+    st, rt = b + 'str', b + 'rec'
+    p.types.append('%s = string[%d];' % (st, n))
+    p.types.append('%s = record a: %s; b: string[%d]; k: integer end;' % (rt, st, r.randint(3, 10)))
+    pa, pb, fc = b + 'set', b + 'ins', b + 'cat'
+    e = E()
+    e.w('procedure %s(var s: %s; t: %s; k: integer);' % (pa, st, st))
+    e.begin()
+    e.w("writeln('SP ', s, '|', t, '|', length(t));")
+    e.w('t := t + %s;' % pstr(r.choice(WORDS) + r.choice(WORDS)))
+    e.w('if k > %d then s := %s else s := t + s;' % (r.randint(-500, 500), pstr(''.join(r.choice(WORDS) for _ in range(3)))))
+    e.w("writeln('SQ ', s, '|', t, '|', length(s), ' ', length(t));")
+    e.end()
+    e.w('procedure %s(var s: %s; k: integer);' % (pb, st))
+    e.begin()
+    e.w('if k > length(s) + 1 then k := length(s) + 1;')
+    e.w('insert(%s, s, k);' % pstr(r.choice(WORDS) + r.choice(WORDS)))
+    e.w('s[1] := upcase(s[1]);')
+    e.end()
+    e.w('function %s(s: %s; var t: %s): %s;' % (fc, st, st, st))
+    e.begin()
+    e.w('s := s + t + s;')
+    e.w('t := copy(s, 2, 20);')
+    e.w('%s := t + s;' % fc)
+    e.end()
+    name = b + 'main'
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var x: %s; y: %s; z: array[1..3] of %s; u: %s; w: string[%d]; i: integer;' % (rt, rt, st, st, r.randint(4, 12)))
+    e.begin()
+    e.w('x.a := %s; x.b := %s; x.k := p;' % (pstr(r.choice(WORDS)[:n]), pstr(r.choice(WORDS)[:3])))
+    e.w('y := x; u := %s; w := %s;' % (pstr(r.choice(WORDS)[:n]), pstr(r.choice(WORDS))))
+    e.w('for i := 1 to 3 do z[i] := %s;' % pstr(r.choice(WORDS)[:n]))
+    e.w('%s(x.a, u, p);' % pa)
+    p.show(e, 'SA', [('s', 'x.a'), ('s', 'x.b'), ('i', 'x.k'), ('s', 'u'), ('s', 'w')])
+    e.w('%s(z[2], %s, p + %d);' % (pa, pstr(r.choice(WORDS)[:n]), r.randint(-300, 300)))
+    p.show(e, 'SB', [('s', 'z[1]'), ('s', 'z[2]'), ('s', 'z[3]'), ('i', 'length(z[2])')])
+    e.w('%s(u, %d);' % (pb, r.randint(1, n + 1)))
+    e.w('%s(y.a, %s);' % (pb, p.ito([V('p', *WORK)], 1, n + 2)))
+    e.w('%s(z[3], %d);' % (pb, r.randint(1, 3)))
+    p.show(e, 'SC', [('s', 'u'), ('s', 'y.a'), ('s', 'y.b'), ('i', 'y.k'), ('s', 'z[3]'), ('s', 'w')])
+    e.w('w := %s(x.a, y.a);' % fc)
+    p.show(e, 'SD', [('s', 'w'), ('s', 'x.a'), ('s', 'y.a'), ('s', 'y.b'), ('i', 'length(w)')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_forbc(p):
+    """FOR loops with a byte or char control variable up to 255 or #255 and
+    down to 0 or #0, with constant and computed bounds."""
+    r = p.r
+    name = p.nm('fbc')
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var b, lim: byte; c, cl: char; n, t: integer;')
+    e.begin()
+    pv = V('p', *WORK)
+    e.w('lim := %s;' % p.ito([pv], 0, 255))
+    e.w("cl := chr(%s);" % p.ito([pv], 0, 255))
+    loops = [
+        ('b', '%d to 255' % r.randint(0, 255)),
+        ('b', '%d downto 0' % r.randint(0, 255)),
+        ('b', 'lim to 255'),
+        ('b', 'lim downto 0'),
+        ('b', '%d to lim' % r.randint(0, 255)),
+        ('b', '255 downto lim'),
+        ('c', '#%d to #255' % r.randint(0, 255)),
+        ('c', "%s downto #0" % pstr(r.choice('az09A'))),
+        ('c', 'cl to #255'),
+        ('c', 'cl downto #0'),
+        ('c', '#%d downto cl' % r.randint(0, 255)),
+        ('c', "#0 to cl"),
+        ('b', '0 to 255'),
+        ('c', '#0 to #255'),
+    ]
+    for v, rng in r.sample(loops, r.randint(3, 7)):
+        e.w('n := 0; t := 0;')
+        val = 'ord(c)' if v == 'c' else 'b'
+        e.w('for %s := %s do begin n := n + 1; t := (t + %s) mod 1000 end;' % (v, rng, val))
+        e.w("writeln('FB %s ', n, ' ', t);" % rng.replace("'", "''"))
+        e.w('ck(n); ck(t);')
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_variants(p):
+    """Variant records without a tag field over an enumeration, byte and
+    char; only the variant last written is read."""
+    r = p.r
+    b = p.nm('vt')
+    et, re_, rb, rc = b + 'kind', b + 'erec', b + 'brec', b + 'crec'
+    p.types.append('%s = (%sone, %stwo, %sthree);' % (et, b, b, b))
+    p.types.append('%s = record n: integer; case %s of %sone: (i: integer; c: char); '
+                   '%stwo: (s: string[%d]); %sthree: (x: real; q: boolean) end;'
+                   % (re_, et, b, b, r.randint(3, 9), b))
+    lb = r.sample(range(0, 256), 3)
+    p.types.append('%s = record case byte of %d: (w: integer); %d, %d: (c1, c2: char; t: byte) end;'
+                   % (rb, lb[0], lb[1], lb[2]))
+    lc = r.sample('abcxyz', 3)
+    p.types.append("%s = record k: integer; case char of '%s': (a: array[1..3] of integer); "
+                   "'%s', '%s': (s: string[5]; m: integer) end;" % (rc, lc[0], lc[1], lc[2]))
+    name = b + 'main'
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var x: %s; y: %s; z: %s; i: integer;' % (re_, rb, rc))
+    e.begin()
+    pv = V('p', *WORK)
+    e.w('x.n := p;')
+    for k in r.sample([0, 1, 2], r.randint(1, 3)):
+        if k == 0:
+            e.w("x.i := %s; x.c := %s;" % (p.iw([pv], 2), pstr(r.choice('AbZ'))))
+            p.show(e, 'VA', [('i', 'x.n'), ('i', 'x.i'), ('c', 'x.c')])
+        elif k == 1:
+            e.w('x.s := %s;' % pstr(r.choice(WORDS) + r.choice(WORDS)))
+            p.show(e, 'VB', [('i', 'x.n'), ('s', 'x.s'), ('i', 'length(x.s)')])
+        else:
+            e.w('x.x := p / 4; x.q := odd(p);')
+            e.w("writeln('VC ', x.n, x.x:10:2, ' ', x.q);")
+    if r.random() < 0.5:
+        e.w('y.w := %s;' % p.iw([pv], 2))
+        p.show(e, 'VD', [('i', 'y.w')])
+    e.w("y.c1 := %s; y.c2 := chr(%s); y.t := %s;" % (pstr(r.choice('pqr')), p.ito([pv], 33, 126),
+                                                     p.ito([pv], 0, 255)))
+    p.show(e, 'VE', [('c', 'y.c1'), ('c', 'y.c2'), ('i', 'y.t')])
+    e.w('z.k := %d;' % r.randint(0, 99))
+    if r.random() < 0.5:
+        e.w('for i := 1 to 3 do z.a[i] := %s;' % p.iw([pv, V('i', 1, 3)], 2))
+        p.show(e, 'VF', [('i', 'z.a[1]'), ('i', 'z.a[2]'), ('i', 'z.a[3]'), ('i', 'z.k')])
+    e.w('z.s := %s; z.m := %s;' % (pstr(r.choice(WORDS)), p.iw([pv], 1)))
+    p.show(e, 'VG', [('s', 'z.s'), ('i', 'z.m'), ('i', 'z.k')])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_params(p):
+    """paramcount and paramstr (the programs run without arguments)."""
+    r = p.r
+    p.main.w("writeln('PC ', paramcount, ' ', paramstr(1) = '', ' ', length(paramstr(%d)));" % r.randint(1, 3))
+    if r.random() < 0.5:
+        p.main.w("if paramcount = 0 then writeln('no args') else writeln('args');")
+    p.main.w('ck(paramcount);')
+
+
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
-            sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr]
+            sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr,
+            sec_exits, sec_textio, sec_strparm, sec_forbc, sec_variants, sec_params]
 
 
 DIRWORDS = ['no range checks', 'checks on', 'options', 'set here', 'io checks again',
