@@ -99,6 +99,14 @@ def ok(lo, hi):
     return -LIM <= lo and hi <= LIM
 
 
+def close_section_routine(p, e, name):
+    """Ends a section's procedure of one integer parameter and calls it once or twice."""
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(p.r.randint(1, 2)):
+        p.main.w('%s(%d);' % (name, p.r.randint(-999, 999)))
+
+
 def coerce(t, lo, hi, tlo, thi):
     """Expression text t (range lo..hi) made to lie in tlo..thi."""
     if tlo <= lo and hi <= thi:
@@ -765,10 +773,7 @@ def sec_records(p):
     e.end()
     e.w('%s := %s;' % (rr, rs))
     p.show(e, 'HC', [('c', rr + '.lo'), ('c', rr + '.hi'), ('i', 'ord(%s.hi) + ord(%s.%s)' % (rs, rs, fld))])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_arrays(p):
@@ -858,10 +863,7 @@ def sec_arrays(p):
         p.ito([sv], 0, 40), ', '.join(p.set_elems(0, 40, str)), p.ito([sv], 1, 2)))
     e.w("for %s := ' ' to '~' do %s := (%s * 3 + %s[%s]) mod 1000;" % (c, s, s, ach, c))
     p.show(e, 'AX', [('i', i), ('i', j), ('i', k), ('i', s), ('i', "%s[',']" % ach)])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_sets(p):
@@ -1162,10 +1164,7 @@ def sec_enums(p):
     p.show(e, 'EF', [('i', 'ord(g)'), ('i', 't'), ('b', 'g = %s' % lits[0]),
                      ('b', '%s < %s' % (lits[0], lits[1])), ('i', 'ord(succ(%s))' % lits[0]),
                      ('i', 'ord(pred(%s))' % lits[-1])])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_tconsts(p):
@@ -1391,10 +1390,7 @@ def sec_funcs(p):
     e.w('t := %s;' % pstr(r.choice(WORDS)))
     e.w('k := %s(s, t);' % fv)
     p.show(e, 'FS', [('i', 'k'), ('s', 's'), ('s', 't')])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_pointers(p):
@@ -1658,10 +1654,7 @@ def sec_reals(p):
             d = max(v.m, 3) if v.kind != 'ir' else r.randint(2, 4)
             e.w('str(%s:%d:%d, %s);' % (v.name, r.randint(0, 12), d, s))
             p.show(e, 'RS', [('s', s), ('i', 'length(%s)' % s)])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_builtins(p):
@@ -2361,10 +2354,7 @@ def sec_strparm(p):
     p.show(e, 'SC', [('s', 'u'), ('s', 'y.a'), ('s', 'y.b'), ('i', 'y.k'), ('s', 'z[3]'), ('s', 'w')])
     e.w('w := %s(x.a, y.a);' % fc)
     p.show(e, 'SD', [('s', 'w'), ('s', 'x.a'), ('s', 'y.a'), ('s', 'y.b'), ('i', 'length(w)')])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_forbc(p):
@@ -2401,10 +2391,7 @@ def sec_forbc(p):
         e.w('for %s := %s do begin n := n + 1; t := (t + %s) mod 1000 end;' % (v, rng, val))
         e.w("writeln('FB %s ', n, ' ', t);" % rng.replace("'", "''"))
         e.w('ck(n); ck(t);')
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_variants(p):
@@ -2452,10 +2439,7 @@ def sec_variants(p):
         p.show(e, 'VF', [('i', 'z.a[1]'), ('i', 'z.a[2]'), ('i', 'z.a[3]'), ('i', 'z.k')])
     e.w('z.s := %s; z.m := %s;' % (pstr(r.choice(WORDS)), p.iw([pv], 1)))
     p.show(e, 'VG', [('s', 'z.s'), ('i', 'z.m'), ('i', 'z.k')])
-    e.end()
-    p.routines.append(e.out)
-    for _ in range(r.randint(1, 2)):
-        p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+    close_section_routine(p, e, name)
 
 
 def sec_params(p):
