@@ -5,6 +5,11 @@
 
 namespace xlat2 {
 
+Kind base_kind(Sym* type) {
+  Sym* b = SymTab::base(type);
+  return b ? b->kind : Kind::untyped;
+}
+
 namespace {
 
 // The built-in's template with its %c and %s filled in order.
@@ -28,10 +33,6 @@ std::string fill(const std::string& tmpl, char letter, const std::string& args) 
   return out;
 }
 
-Kind base_kind(Sym* type) {
-  Sym* b = SymTab::base(type);
-  return b ? b->kind : Kind::untyped;
-}
 
 // Integers of every size and their subranges take the integer versions of abs, sqr and random.
 bool integral(Sym* type) {

@@ -154,8 +154,7 @@ void Translator::repeat_end(Expr* condition) {
 // variable is brought back to the last value the body saw.  A byte or char variable cannot go
 // past 255 (or below 0) to end the loop: its loop ends after the body has seen the final value.
 void Translator::for_variable(const VarRef* ref) {
-  Sym* b = ref ? SymTab::base(ref->type) : nullptr;
-  Kind k = b ? b->kind : Kind::untyped;
+  Kind k = base_kind(ref ? ref->type : nullptr);
   for_loops_.push_back({k == Kind::byte_type || k == Kind::charac, 0});
 }
 
@@ -163,14 +162,7 @@ void Translator::for_variable(const VarRef* ref) {
 static long literal_value(const std::string& text) {
   if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 9)
     return std::stol(text);
-  if (text.size() == 3 && text[0] == '\'' && text[2] == '\'') return static_cast<unsigned char>(text[1]);
-  if (text.size() >= 4 && text[0] == '\'' && text[1] == '\\' && text.back() == '\'') {
-    std::string inner = text.substr(2, text.size() - 3);
-    if (inner.size() == 1 && inner.find_first_of("01234567") == std::string::npos)
-      return static_cast<unsigned char>(inner[0]);
-    if (!inner.empty() && inner.size() <= 3 && inner.find_first_not_of("01234567") == std::string::npos)
-      return std::stol(inner, nullptr, 8);
-  }
+  if (text.size() >= 3 && text.size() <= 6 && text.front() == '\'' && text.back() == '\'') return char_code(text);
   return -1;
 }
 

@@ -31,6 +31,11 @@ struct Expr {
 // The actual parameters of a call, in order.
 using ExprList = std::vector<Expr*>;
 
+// The kind of a type with its aliases followed.
+Kind base_kind(Sym* type);
+// The character code of a C character constant: 'a', '\\' or '\101'.
+int char_code(const std::string& text);
+
 class Translator : public scanner::Pass2Hooks {
  public:
   // `out` receives the C text, `messages` the progress lines and diagnostics.

@@ -42,8 +42,7 @@ Sym* Translator::file_type(Sym* element) {
   return f;
 }
 
-// The character code of a C character constant: 'a', '\\' or '\101'.
-static int char_code(const std::string& text) {
+int char_code(const std::string& text) {
   int code;
   if (text.size() > 3 && isdigit(static_cast<unsigned char>(text[2])))
     code = static_cast<int>(strtol(text.c_str() + 2, nullptr, 8));
