@@ -45,10 +45,44 @@ CASES = [
      {"list.pas": "type p = ^node; node = record n: integer; next: p end;\n"
                   "var q: p; begin new(q); q^.n := 1; writeln(q^.n) end.\n"},
      ["list.pas"], {}, "", 0, ["list", "list.pas"]),
+    ("a string assigned to a number: pass two stops, the line is shown, nothing is left",
+     {"tm.pas": "program t;\nvar s: string[10]; i: integer;\nbegin\n  i := 'abc';\n  writeln(i)\nend.\n"},
+     ["--run", "tm.pas"], {},
+     "tm.pa (7) near \";\":  ERROR Type mismatch\n"
+     "xlat: tm.pas mixes a string or character with a number; in pass one's form:\n"
+     "tm.pa, line 7:\n    i := 'abc';\n", 1, ["tm.pas"]),
     ("a missing program", {}, ["none.pas"], {}, "xlat: cannot find DIR/none.pas\n", 1, []),
     ("an unknown option", {}, ["--fast", "x.pas"], {},
      "usage: xlat [-v] [--keep] prog.pas\n       xlat [-v] [--keep] --run prog.pas [arguments]\n", 2, []),
 ]
+
+# Statements that mix strings or characters with numbers, each refused with "Type mismatch"
+# and status 1 (declarations: s string, c char, i integer, b byte, r real, p(integer),
+# q(string)).
+MISMATCHES = ["i := s", "s := i", "s := 3 + s", "i := i - s", "r := s * 2", "i := c", "c := 1",
+              "b := 'x'", "if s = 1 then i := 0", "r := sqrt(s)", "i := round(s)", "c := chr(c)",
+              "i := length(i)", "p(s)", "q(r)", "s := copy(s, 1, 2) + i"]
+MISMATCH_PROGRAM = ("program t;\nvar s: string[10]; c: char; i: integer; b: byte; r: real;\n"
+                    "procedure p(n: integer); begin end;\nprocedure q(x: string); begin end;\n"
+                    "begin\n  %s\nend.\n")
+
+
+def mismatch_failures(xlat):
+    failed = 0
+    for statement in MISMATCHES:
+        work = tempfile.mkdtemp()
+        try:
+            with open(os.path.join(work, "m.pas"), "w") as out:
+                out.write(MISMATCH_PROGRAM % statement)
+            p = subprocess.run([xlat, os.path.join(work, "m.pas")], cwd=work, capture_output=True, timeout=120)
+            err = p.stderr.decode("latin-1")
+            first = err.splitlines()[0] if err else ""
+            if p.returncode != 1 or not first.endswith(" ERROR Type mismatch") or os.listdir(work) != ["m.pas"]:
+                failed += 1
+                print("FAILED: %s\nstatus %d, messages:\n%s" % (statement, p.returncode, err))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    return failed
 
 
 def main():
@@ -81,7 +115,10 @@ def main():
                 print("FAILED: %s\n%s" % (name, "\n".join(problems)))
         finally:
             shutil.rmtree(work, ignore_errors=True)
+    wrong = mismatch_failures(xlat)
     print("%d of %d cases passed" % (len(CASES) - failed, len(CASES)))
+    print("%d of %d type mismatches refused" % (len(MISMATCHES) - wrong, len(MISMATCHES)))
+    failed += wrong
     sys.exit(1 if failed else 0)
 
 

@@ -255,6 +255,14 @@ int main(int argc, char** argv) {
   Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
   end_if_signalled();
   show(p2);
+  if (p2.status != 0 && p2.out.find(" ERROR Type mismatch") != std::string::npos) {
+    // An error of the program that only pass two, which knows the types, can see.
+    fprintf(stderr, "xlat: %s mixes a string or character with a number; in pass one's form:\n",
+            source.filename().c_str());
+    show_offending_line(dir, p2.out, " ERROR ");
+    cleanup();
+    return 1;
+  }
   if (p2.status != 0) {
     translator_fault("pass two rejected " + normalised.string() + ", which pass one wrote from " +
                          source.filename().string(),

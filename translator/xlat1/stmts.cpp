@@ -159,6 +159,14 @@ static bool has_name(const Sym* type) {
          });
 }
 
+// The type of a variable that keeps an index: the array's index type where it can be written
+// (a name, or a subrange's bounds), so that an index of characters stays a character.
+static std::string kept_index_type(const Sym* index) {
+  if (has_name(index)) return index->oname;
+  if (index && index->kind == Kind::subrange && !index->oname.empty()) return index->oname;
+  return "integer";
+}
+
 // How a WITH designator is found once: through a pointer to its record when the record type
 // has a name; else its moving parts are kept (each variable index in an integer, each pointer
 // followed in a pointer variable of the pointer's type).  False when neither can be done.
@@ -187,7 +195,7 @@ bool Translator::with_binding(VarRef* ref, const std::string& text, const std::s
           break;
         }
         std::string name = temp + "_" + std::to_string(++part);
-        w.decls += name + " : integer;\n";
+        w.decls += name + " : " + kept_index_type(syms.index_type(r)) + ";\n";
         w.setup += name + " := " + i + ";\n";
         bound += "[" + name + "]";
         break;

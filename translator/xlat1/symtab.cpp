@@ -320,6 +320,19 @@ SymTab::Walk SymTab::walk_step(const VarRef* r, Walk w) {
   return {};
 }
 
+Sym* SymTab::index_type(const VarRef* r) const {
+  if (!r || r->refkind != RefKind::ARR_REF) return nullptr;
+  Walk w = walk(r->inner);
+  Sym* t = base(w.type);
+  size_t skip = static_cast<size_t>(w.taken);
+  while (t && skip > 0 && skip >= index_count(t)) {
+    skip -= index_count(t);
+    t = base(t->type);
+  }
+  if (!t || skip >= index_count(t)) return nullptr;
+  return (*t->list)[skip].sym;
+}
+
 // Each piece keeps its walk, so a designator of n pieces read field by field costs n steps,
 // and a chain of any length is walked without recursion.
 SymTab::Walk SymTab::walk(const VarRef* r) const {

@@ -104,6 +104,8 @@ class SymTab {
   static Sym* field(Sym* rectype, std::string_view text);
   static Sym* base(Sym* sym);
   Sym* ref_type(const VarRef* ref, Sym** base_variable = nullptr) const;
+  // The index type that an ARR_REF piece of a designator selects by, or null.
+  Sym* index_type(const VarRef* arr_ref) const;
   bool graphics_routine(std::string_view name) const;
   void predeclare();
 

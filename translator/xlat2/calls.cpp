@@ -12,6 +12,20 @@ Kind base_kind(Sym* type) {
 
 namespace {
 
+enum class Family { number, text, other };
+
+// Subranges and enumerations stay out: only types whose family is certain are compared.
+Family family(Sym* type) {
+  switch (base_kind(type)) {
+    case Kind::integer:
+    case Kind::byte_type:
+    case Kind::real: return Family::number;
+    case Kind::string:
+    case Kind::charac: return Family::text;
+    default: return Family::other;
+  }
+}
+
 // The built-in's template with its %c and %s filled in order.
 std::string fill(const std::string& tmpl, char letter, const std::string& args) {
   std::string out;
@@ -44,7 +58,22 @@ bool integral(Sym* type) {
   }
 }
 
+// Built-ins whose arguments are numbers although their modes let anything through.
+bool number_argument(const Sym* r) {
+  static const char* const names[] = {"round", "trunc", "odd", "chr", "hi", "lo", "swap", "delay",
+                                      "sound", "gotoxy", "abs", "sqr", "random", "halt"};
+  if (r->code == 0) return false;
+  for (const char* n : names)
+    if (r->name == n) return true;
+  return false;
+}
+
 }  // namespace
+
+void Translator::check_mix(Sym* a, Sym* b) {
+  Family fa = family(a), fb = family(b);
+  if (fa != Family::other && fb != Family::other && fa != fb) report_fatal("Type mismatch");
+}
 
 // bi_letters: the conversion of a write, read or str argument.
 std::string Translator::bi_letters(Sym* type) {
@@ -159,6 +188,9 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     if (r->name == "concat") mode = 's';  // any number of strings
     const Kind formal_kind = formal ? base_kind(formal->type) : Kind::untyped;
     Kind kind = base_kind(a->type);
+    if (mode == 's' || mode == 'R' || number_argument(r))
+      check_mix(mode == 's' ? syms.t_string : syms.t_real, a->type);
+    if (formal) check_mix(formal->type, a->type);
     if ((mode == 's' || formal_kind == Kind::string) && kind == Kind::charac) {
       a->text = "XLTS_ch2str(" + a->text + ")";
       a->type = syms.t_string;

@@ -235,6 +235,7 @@ static bool top_level_operator(const std::string& text) {
 
 // term -> term multiplying_op not_factor: the left operand's type decides.
 Expr* Translator::multiply(Expr* l, int op, Expr* r) {
+  check_mix(l->type, r->type);
   const char* optext = operator_text(op);
   switch (kind_of(l->type)) {
     case Kind::bool_:
@@ -264,6 +265,7 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
 
 // simple_expression -> simple_expression adding_op term: the right operand's type decides.
 Expr* Translator::add(Expr* l, int op, Expr* r) {
+  check_mix(l->type, r->type);
   const char* optext = operator_text(op);
   Kind rk = kind_of(r->type);
   if (rk == Kind::bool_ && (op == p2::XOR || op == p2::OR)) {
@@ -313,6 +315,7 @@ static const Sym* char_array(const Sym* type) {
 // expression -> expression relational_op simple_expression: the left operand's type decides.
 // An array of characters compares its characters with the other operand's.
 Expr* Translator::compare(Expr* l, int op, Expr* r) {
+  check_mix(l->type, r->type);
   std::string optext = operator_text(op);
   Kind rk = kind_of(r->type);
   const Sym* left_chars = char_array(l->type);

@@ -42,6 +42,7 @@ void Translator::assignment(Expr* target, Expr* value) {
   Sym* t = SymTab::base(target->type);
   Kind tk = t ? t->kind : Kind::untyped;
   Kind vk = value->type ? value->type->kind : Kind::untyped;
+  check_mix(t, value->type);
   const std::string target_text = string_target(target);
   const char* x = target_text.c_str();
   const char* e = value->text.c_str();

@@ -144,6 +144,9 @@ class Translator : public scanner::Pass2Hooks {
   void routine_compound_end();
   std::string routine_return() const;
   std::string string_target(const Expr* e) const;
+  // Stops with "Type mismatch" when one of two types is a string or character and the other a
+  // number, which Turbo Pascal refuses and C would not notice.
+  void check_mix(Sym* a, Sym* b);
   void routine_body_end();
   void routine_block_start();
   void routine_block_end();
