@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -229,7 +230,66 @@ TerminalFrontend::TerminalFrontend(int in_fd, int out_fd) : in_(in_fd), out_(out
 
 TerminalFrontend::~TerminalFrontend() { restore_terminal(); }
 
+namespace {
+
+// The terminal's columns and rows; zeros when it does not say.
+void terminal_size(int fd, int* cols, int* rows) {
+  winsize ws{};
+  if (ioctl(fd, TIOCGWINSZ, &ws) != 0) ws = winsize{};
+  *cols = ws.ws_col;
+  *rows = ws.ws_row;
+}
+
+bool too_small(int cols, int rows) {
+  return cols > 0 && rows > 0 && (cols < Screen::cols || rows < Screen::rows);
+}
+
+}  // namespace
+
+void TerminalFrontend::wait_for_room(int cols, int rows) {
+  int shown_cols = -1, shown_rows = -1;
+  while (too_small(cols, rows)) {
+    if (cols != shown_cols || rows != shown_rows) {
+      shown_cols = cols;
+      shown_rows = rows;
+      std::string notice = "\x1b[0m\x1b[2J\x1b[H"
+                           "This terminal has " + std::to_string(cols) + " columns and " +
+                           std::to_string(rows) + " rows;\r\nthe installer needs " +
+                           std::to_string(Screen::cols) + " by " + std::to_string(Screen::rows) +
+                           ".\r\nEnlarge the terminal to go on,\r\nor press Esc to end.";
+      write_all(out_, notice.data(), notice.size());
+    }
+    pollfd fd{in_, POLLIN, 0};
+    int ready = poll(&fd, 1, 100);  // a change of size is seen within a tenth of a second
+    if (ready > 0) {
+      char bytes[64];
+      ssize_t n = read(in_, bytes, sizeof bytes);
+      if (n == 0 || (n < 0 && errno != EINTR)) throw ProgramEnd{kInputEndedStatus};
+      std::string_view got(bytes, n > 0 ? static_cast<size_t>(n) : 0);
+      if (got == "\x1b" || got.find('\x03') != std::string_view::npos)
+        throw TerminalTooSmall("the terminal is smaller than " + std::to_string(Screen::cols) + " columns by " +
+                               std::to_string(Screen::rows) + " rows; the installation was stopped");
+      // Anything else typed now would answer a screen nobody saw: dropped.
+    }
+    terminal_size(out_, &cols, &rows);
+  }
+}
+
 void TerminalFrontend::draw(const Pc& pc) {
+  int cols = 0, rows = 0;
+  terminal_size(out_, &cols, &rows);
+  if (too_small(cols, rows)) {
+    wait_for_room(cols, rows);
+    terminal_size(out_, &cols, &rows);
+    drawn_version_ = ~uint64_t{0};
+  }
+  if (cols != drawn_cols_ || rows != drawn_rows_) {
+    // A terminal that changed size may have moved or cut what it showed: all of it again.
+    drawn_cols_ = cols;
+    drawn_rows_ = rows;
+    drawn_version_ = ~uint64_t{0};
+    write_all(out_, "\x1b[0m\x1b[2J", 8);
+  }
   if (pc.screen().version() == drawn_version_) return;
   drawn_version_ = pc.screen().version();
   std::string frame = render_frame(pc.screen());
@@ -245,9 +305,11 @@ void TerminalFrontend::next_key(Pc& pc) {
     draw(pc);
     pollfd fd{in_, POLLIN, 0};
     // An Esc that may start a sequence is the Esc key when nothing follows within 50 ms.
-    int ready = poll(&fd, 1, decoder_.has_pending() ? 50 : -1);
+    // Without keys, the terminal's size is looked at every quarter of a second.
+    int ready = poll(&fd, 1, decoder_.has_pending() ? 50 : 250);
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) {
+      if (!decoder_.has_pending()) continue;
       if (std::optional<KeyStroke> k = decoder_.next(true)) {
         pc.keystroke(*k);
         return;

@@ -13,6 +13,7 @@
 #include <termios.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -48,14 +49,25 @@ class TerminalFrontend : public Frontend {
   void next_key(Pc& pc) override;
   void beep() override;
   void clock_read(const Pc& pc) override;
-  // Draws the screen when it changed since the last frame.
+  // Draws the screen when it changed since the last frame or the terminal changed size.  A
+  // terminal smaller than the PC screen gets a notice instead, until it grows (keys typed
+  // meanwhile are dropped) or Esc or Ctrl-C ends the installer with TerminalTooSmall.
   void draw(const Pc& pc);
 
  private:
+  // Shows the notice and waits until the terminal holds the screen.
+  void wait_for_room(int cols, int rows);
+
   int in_;
   int out_;
   TerminalDecoder decoder_;
   uint64_t drawn_version_ = ~uint64_t{0};
+  int drawn_cols_ = 0, drawn_rows_ = 0;  // the terminal's size at the last frame
+};
+
+// The user ended the installer while the terminal was too small for its screen.
+struct TerminalTooSmall : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Puts the terminal back as it was; safe to call from a signal handler and more than once.

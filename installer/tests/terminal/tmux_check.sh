@@ -3,7 +3,8 @@
 # back.  A whole installation with the default answers, with the blinking block cursor,
 # Ctrl-C at a typed line and Alt-F captured as the hot key; the written DSKPOP.COM and
 # AUTOEXEC.BAT are checked, and the terminal must be restored after the normal end and after
-# SIGTERM.  Exits 77 (skipped) when tmux is not there or cannot start.
+# SIGTERM; a terminal smaller than 80x25 shows a notice until it grows, and Esc there ends
+# the installer cleanly.  Exits 77 (skipped) when tmux is not there or cannot start.
 # Usage: tmux_check.sh INSTALL MAKE_STANDIN
 set -u
 install=$1 make_standin=$2
@@ -47,13 +48,14 @@ wait_gone() {
   fail "the pane still shows: $1"
 }
 
-# Starts install in a fresh 80x30 pane, on a tmux server of its own; afterwards the pane shows
-# its status and whether the terminal is back in line mode, on one line written at once.
+# Starts install in a fresh pane (80x30 unless COLUMNS ROWS are given), on a tmux server of its
+# own; afterwards the pane shows its status and whether the terminal is back in line mode, on
+# one line written at once.
 start() {
   stop_server
   runs=$((runs + 1))
   sock="$work/tmux-$runs"
-  t new-session -d -s check -x 80 -y 30 \
+  t new-session -d -s check -x "${1:-80}" -y "${2:-30}" \
     "cd '$work' && '$install'; s=\$?; echo \"status \$s tty \$(stty -a | grep -o -- '-*icanon')\"; sleep 30" \
     || { echo "tmux cannot start a session: skipped"; exit 77; }
 }
@@ -123,5 +125,31 @@ pid=$(pgrep -P "$shell" | head -n 1)
 kill -TERM "$pid"
 wait_for "status 143 tty"
 t capture-pane -p -t check | grep -q "^status 143 tty icanon" || fail "the terminal was not restored after SIGTERM"
+# A terminal smaller than 80x25: a notice instead of the screen, keys typed meanwhile dropped,
+# the screen drawn whole once the terminal has grown; Esc while too small ends it cleanly.
+start 70 20
+wait_for "This terminal has 70 columns and 20 rows;"
+t capture-pane -p -t check | grep -q "press ESCape." && fail "the title screen was drawn in a 70x20 terminal"
+t send-keys -t check x
+t resize-window -t check -x 80 -y 25
+wait_for "press ESCape."
+wait_gone "This terminal has"
+t send-keys -t check x
+wait_for "Drive A: is to be used:"
+t resize-window -t check -x 80 -y 24
+wait_for "This terminal has 80 columns and 24 rows;"
+t send-keys -t check Enter
+t resize-window -t check -x 100 -y 30
+wait_for "Drive A: is to be used:"
+sleep 0.5
+t capture-pane -p -t check | grep -q "destination is drive C:" && fail "Enter typed while the terminal was too small was taken"
+t resize-window -t check -x 60 -y 25
+wait_for "This terminal has 60 columns and 25 rows;"
+t send-keys -t check Escape
+wait_for "status 1 tty"
+t capture-pane -p -t check | grep -q "^status 1 tty icanon" || fail "the terminal was not restored after Esc"
+t capture-pane -p -t check | grep -q "install: the terminal is smaller than 80 columns by 25 rows" ||
+  fail "no message after Esc in a small terminal"
+
 echo "terminal check passed"
 exit 0
