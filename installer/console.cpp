@@ -148,9 +148,7 @@ int key_read(Pc& pc) {
   return ascii != 0 ? ascii : (word >> 8) + 0x80;
 }
 
-void key_flush(Pc& pc) {
-  while (pc.key_available()) pc.read_key();
-}
+void key_flush(Pc& pc) { pc.flush_keys(); }
 
 int line_input(Pc& pc, std::string& text, int max_length, bool block_cursor) {
   text.clear();
@@ -227,10 +225,14 @@ void show_screen(Pc& pc, int number, MsgArg first, MsgArg second) {
 }
 
 void show_screen(Pc& pc, const ScreenTable& table, int number, MsgArg first, MsgArg second) {
+  show_screen(pc, table, number, {first, second});
+}
+
+void show_screen(Pc& pc, const ScreenTable& table, int number, std::initializer_list<MsgArg> args) {
   key_flush(pc);
   if (number < 0 || number >= static_cast<int>(table.size())) return;
   for (std::string_view line : table[static_cast<size_t>(number)]) {
-    msg_print(pc, line, first, second);
+    msg_vprint(pc, line, std::span<const MsgArg>(args.begin(), args.size()));
     msg_print(pc, "\n");
   }
 }

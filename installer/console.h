@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +84,7 @@ using ScreenTable = std::array<std::vector<std::string_view>, 21>;
 const ScreenTable& installer_screens();
 void show_screen(Pc& pc, int number, MsgArg first, MsgArg second);
 void show_screen(Pc& pc, const ScreenTable& table, int number, MsgArg first, MsgArg second);
+void show_screen(Pc& pc, const ScreenTable& table, int number, std::initializer_list<MsgArg> args);
 
 // The colour menu: returns the attribute (0 to 127) chosen for the text `name`.
 int pick_color(Pc& pc, std::string_view name);

@@ -184,7 +184,6 @@ void review_drive_table(Pc& pc, DriveTable& table) {
     DriveEntry& e = table[static_cast<size_t>(number)];
 
     int type = -1;
-    bool emptied = false;
     while (type < 0) {
       con_goto(pc, 16, 5);
       msg_print(pc, "%e%aWhat type of drive?\n%a", kLightGreen, kNormal);
@@ -197,13 +196,12 @@ void review_drive_table(Pc& pc, DriveTable& table) {
       } else if (key >= '0' && key <= '4') {
         msg_print(pc, "%c", key);
         type = key - '0';
-        emptied = type == kTypeNone;
       } else {
         beep(pc);
       }
     }
-    // Only a 0 typed empties the entry: ENTER keeps an entry of unknown type as it is.
-    if (emptied) {
+    // Type 0, typed or kept with ENTER, empties the entry (its adapter byte stays).
+    if (type == kTypeNone) {
       e.letter = e.unit = e.type = kNoValue;
       continue;
     }
@@ -230,9 +228,9 @@ void review_drive_table(Pc& pc, DriveTable& table) {
 
 int ask_compaticard(Pc& pc, int at_class, const DriveTable& table) {
   if (!at_class) return 0;
-  // An emptied entry keeps its adapter byte, but it uses no adapter.
+  // Every entry's adapter byte counts, an emptied entry's too.
   for (const DriveEntry& e : table) {
-    if (e.empty() || e.adapter != 1) continue;
+    if (e.adapter != 1) continue;
     con_goto(pc, 15, 5);
     msg_print(pc, "%e%aPress Y if your secondary adapter is a CompatiCard(tm)%a ", kLightGreen,
               kNormal);

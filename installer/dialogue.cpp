@@ -190,7 +190,8 @@ void choose_boot_sector(Pc& pc, Installation& inst) {
     msg_print(pc, "%c", letter);
     if (read_boot_sector(pc, inst, letter) == 0) break;
     clear_home(pc);
-    show_screen(pc, 20, kBright, kNormal);
+    // Its last line colours two answer keys: the pair of colours serves both.
+    show_screen(pc, installer_screens(), 20, {kBright, kNormal, kBright, kNormal});
     if (!ask_yes_no(pc)) break;
   }
   msg_print(pc, "\n%aDone - Replace the diskette if necessary and press any key...%a ", kYellow,
@@ -246,8 +247,9 @@ void run_installation(Pc& pc) {
   // 1. The image buffer.
   std::optional<pc::DosMemory> memory = pc.dos().allocate(kImageCapacity / 16);
   if (!memory) {
-    msg_print(pc, "\nYou need at least 48K of memory to install DiskPop\n");
-    end_program(1);
+    constexpr const char* kTooLittle = "\nYou need at least 48K of memory to install DiskPop\n";
+    msg_print(pc, kTooLittle);
+    throw pc::ProgramEnd{1, kTooLittle};
   }
   Installation inst;
   inst.buffer = memory->bytes();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "dialogue.h"
 #include "pc/machine.h"
@@ -43,11 +44,13 @@ int main() {
   }
 
   int status = 0;
+  std::string last_words;
   try {
     try {
       install::run_installation(pc);
     } catch (const pc::ProgramEnd& end) {
       status = end.status;
+      last_words = end.last_words;
     }
     // The screens the script still asks for after the end.
     if (script && status != pc::kInputEndedStatus) script->finish(pc);
@@ -63,6 +66,6 @@ int main() {
   }
   screen.reset();  // the terminal as it was
   if (tty_out >= 0) close(tty_out);
-  std::cout << std::flush;
+  std::cout << last_words << std::flush;
   return status;
 }

@@ -44,16 +44,21 @@ std::string_view folder_of(std::string_view path) {
 }
 
 // Writes a complete new file beside `target` and then puts it in the target's place in one
-// step, so that the target is never missing or half-written.  False when the new file
-// cannot be created; a failed write or replacement ends the program after screen 9.
+// step, so that the target is never missing or half-written.  False when the target cannot
+// be created or replaced (the new file cannot be made, or something that is not a file
+// holds the target's name); a failed write ends the program after screen 9.
 bool write_whole_file(Pc& pc, const std::string& temp, const std::string& target,
                       std::span<const uint8_t> bytes, const std::string& drive) {
   pc::DosFile file = pc.dos().open(temp, pc::OpenMode::create);
   if (!file) return false;
   bool written = file.write(bytes) == bytes.size();
-  if (!file.close() || !written || !pc.dos().replace(temp, target)) {
+  if (!file.close() || !written) {
     pc.dos().remove(temp);
     file_problem(pc, drive);
+  }
+  if (!pc.dos().replace(temp, target)) {
+    pc.dos().remove(temp);
+    return false;
   }
   return true;
 }
@@ -143,7 +148,11 @@ void read_source_image(Pc& pc, Installation& inst) {
 int read_boot_sector(Pc& pc, Installation& inst, char letter) {
   std::span<uint8_t> block = inst.image().subspan(*block_offset(inst.image(), Block::boot_sector),
                                                   block_size(Block::boot_sector));
-  return pc.absolute_read(letter - 'A', 0, block);
+  // Read into a sector of its own: a read that fails part way leaves the image as it was.
+  std::vector<uint8_t> sector(block.size());
+  int error = pc.absolute_read(letter - 'A', 0, sector);
+  if (error == 0) std::copy(sector.begin(), sector.end(), block.begin());
+  return error;
 }
 
 void patch_image(Installation& inst) {

@@ -48,6 +48,11 @@ void Pc::wait_for_keystroke() {
   frontend_->next_key(*this);
 }
 
+void Pc::flush_keys() {
+  while (keyboard_.ready()) keyboard_.take();
+  if (frontend_) frontend_->drop_type_ahead();
+}
+
 uint16_t Pc::read_key() {
   while (!keyboard_.ready()) wait_for_keystroke();
   return keyboard_.take();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "dos.h"
 #include "keyboard.h"
@@ -20,6 +21,10 @@ class Pc;
 // that ends while the program waits for a key ends it with status 3.
 struct ProgramEnd {
   int status;
+  // Words for the user that must stay readable after the end, where the program's screen
+  // does not (the terminal's alternate screen is given back, a script prints screens only
+  // when asked): printed on standard output once the screen is gone.
+  std::string last_words = {};
 };
 inline constexpr int kInputEndedStatus = 3;
 
@@ -33,6 +38,9 @@ class Frontend {
   virtual void beep() {}
   // The program reads the clock (it may be waiting for time to pass).
   virtual void clock_read(const Pc&) {}
+  // The program empties the keyboard: keys typed that the front end has not delivered yet
+  // go too (on a PC they would already be in the keyboard buffer).
+  virtual void drop_type_ahead() {}
 };
 
 // A disk BIOS request.  Only what the installer needs: the function, the drive number
@@ -79,6 +87,8 @@ class Pc {
   KeyboardBios& keyboard() { return keyboard_; }
   // Waits for the front end to deliver the next keystroke.
   void wait_for_keystroke();
+  // Empties the keyboard buffer and drops what the front end holds for it.
+  void flush_keys();
 
   // --- keyboard hardware: each byte of a keystroke raises the keyboard interrupt, whose
   // handler reads it from the data port and must acknowledge and end the interrupt, itself

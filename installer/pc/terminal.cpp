@@ -324,6 +324,17 @@ void TerminalFrontend::next_key(Pc& pc) {
   }
 }
 
+void TerminalFrontend::drop_type_ahead() {
+  decoder_ = TerminalDecoder{};
+  for (;;) {
+    pollfd fd{in_, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0 || !(fd.revents & POLLIN)) return;
+    char bytes[256];
+    ssize_t n = read(in_, bytes, sizeof bytes);
+    if (n <= 0 && !(n < 0 && errno == EINTR)) return;  // the end of input is for next_key to see
+  }
+}
+
 void TerminalFrontend::beep() { write_all(out_, "\a", 1); }
 
 void TerminalFrontend::clock_read(const Pc& pc) {

@@ -49,6 +49,8 @@ class TerminalFrontend : public Frontend {
   void next_key(Pc& pc) override;
   void beep() override;
   void clock_read(const Pc& pc) override;
+  // Reads and drops what the terminal has delivered, and any half-decoded sequence.
+  void drop_type_ahead() override;
   // Draws the screen when it changed since the last frame or the terminal changed size.  A
   // terminal smaller than the PC screen gets a notice instead, until it grows (keys typed
   // meanwhile are dropped) or Esc or Ctrl-C ends the installer with TerminalTooSmall.

@@ -188,12 +188,12 @@ TEST(ReviewDriveTable, Edits) {
       {"ENTER everywhere changes nothing", "Y1<Enter><Enter><Enter><Enter>N", start, 0},
       {"ENTER at 'Which number?' asks again without a beep", "Y<Enter>1<Enter><Enter><Enter><Enter>N",
        start, 0},
-      {"ENTER keeps an entry of unknown type", "Y2<Enter><Enter><Enter><Enter>N", start, 0},
+      {"ENTER on an entry of type 0 empties it at once, its adapter byte left", "Y2<Enter>N",
+       {{start[0], {kNoValue, kNoValue, 0, kNoValue}, kEmpty, kEmpty, kEmpty, kEmpty}}, 0},
       {"type 0 empties the entry at once; its adapter byte stays", "Y10N",
        {{{kNoValue, kNoValue, 0, kNoValue}, start[1], kEmpty, kEmpty, kEmpty, kEmpty}}, 0},
       {"an empty entry with its type kept stays empty", "Y3<Enter><Enter><Enter><Enter>N", start, 0},
-      {"wrong keys beep and ask again", "YQ7<Esc>2x5<Enter>L<Enter>4<Enter>T<Enter>N",
-       {{start[0], {'B', 1, 0, 0}, kEmpty, kEmpty, kEmpty, kEmpty}}, 8},
+      {"wrong keys beep and ask again", "YQ7<Esc>1x5<Enter>L<Enter>4<Enter>T<Enter>N", start, 8},
       {"two edits in a row", "Y24<Enter><Enter><Enter>Y1<Enter>b<Enter><Enter>N",
        {{{'B', 0, 0, 4}, {'B', 1, 0, 4}, kEmpty, kEmpty, kEmpty, kEmpty}}, 0},
   };
@@ -236,7 +236,7 @@ TEST(ReviewDriveTable, QuestionsAndEchoes) {
 TEST(CompatiCard, AskedOnceOnAnATWithASecondaryAdapter) {
   const DriveTable secondary{{{'A', 0, 0, 4}, {'B', 1, 1, 2}, {'D', 2, 1, 3}, kEmpty, kEmpty, kEmpty}};
   const DriveTable primary{{{'A', 0, 0, 4}, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}};
-  // An entry emptied in the review keeps its adapter byte but uses no adapter.
+  // An entry emptied in the review keeps its adapter byte, which the question looks at.
   const DriveTable emptied{{{'A', 0, 0, 4}, {kNoValue, kNoValue, 1, kNoValue}, kEmpty, kEmpty, kEmpty, kEmpty}};
   struct Case {
     const char* name;
@@ -249,7 +249,7 @@ TEST(CompatiCard, AskedOnceOnAnATWithASecondaryAdapter) {
       {"AT, no", 1, secondary, "n", 0},
       {"XT: never asked", 0, secondary, "", 0},
       {"no secondary adapter: never asked", 1, primary, "", 0},
-      {"an emptied entry does not count", 1, emptied, "", 0},
+      {"an emptied entry counts by its adapter byte", 1, emptied, "y", 2},
   };
   for (const Case& c : cases) {
     Sim s;

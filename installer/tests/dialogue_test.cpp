@@ -7,6 +7,7 @@
 #include "dialogue.h"
 #include "sim.h"
 #include "target.h"
+#include "test_files.h"
 
 using install::Block;
 
@@ -64,6 +65,8 @@ TEST(Dialogue, TooLittleMemory) {
     FAIL() << "the installation went on";
   } catch (const pc::ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
+    // Printed again once the screen is gone, where a terminal's screen would take it away.
+    EXPECT_EQ(end.last_words, "\nYou need at least 48K of memory to install DiskPop\n");
   }
   EXPECT_EQ(sim.row(1), "You need at least 48K of memory to install DiskPop");
 }
@@ -78,4 +81,40 @@ TEST(Dialogue, TitleBlock) {
   EXPECT_GT(blocks, 100);  // the maker's name in block letters
   EXPECT_NE(sim.row(11).find("17 Harbour Steps"), std::string::npos);
   EXPECT_EQ(sim.attr(11, 14), 15);
+}
+
+// Screen 20 colours both answer keys bright and the words after each light grey; nothing is
+// drawn black on black.
+TEST(Dialogue, FailedBootSectorScreenColours) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "A");
+  std::filesystem::create_directories(dir.path() / "C");
+  std::string image(0x400, '\0');  // the header's blocks at 0x80, 0x90, 0xB0 and 0x200
+  const unsigned addresses[] = {0x180, 0x190, 0x1B0, 0x300};
+  for (size_t i = 0; i < 4; ++i) {
+    image[3 + 2 * i] = static_cast<char>(addresses[i] & 0xFF);
+    image[4 + 2 * i] = static_cast<char>(addresses[i] >> 8);
+  }
+  dir.write("A/DSKPOP.COM", image);
+  pc::Machine m = pc::Machine::standard(dir.path());
+  m.model = 0xFE;  // an XT
+  m.video_mode = 7;  // monochrome: no colour questions
+  test_pc::Sim sim(m);
+  // Title, source A:, destination C:, class right, display, automatic drives, no changes,
+  // a replacement boot sector from B:, which this machine has not got.
+  sim.type("x<Enter><Enter>yxyny").type("b");
+  try {
+    install::run_installation(sim.pc);
+  } catch (const pc::ProgramEnd& end) {
+    EXPECT_EQ(end.status, pc::kInputEndedStatus);
+  }
+  int row = -1;
+  for (int r = 0; r < 25; ++r)
+    if (sim.row(r).rfind("Y; otherwise press N to forget about it...", 0) == 0) row = r;
+  ASSERT_GE(row, 0) << "screen 20 not shown";
+  const std::string text = sim.row(row);
+  for (int c = 0; c < static_cast<int>(text.size()); ++c) {
+    const uint8_t want = c == 0 || c == 19 ? 15 : 7;
+    EXPECT_EQ(sim.attr(row, c), want) << "column " << c << " ('" << text[static_cast<size_t>(c)] << "')";
+  }
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs install in a real terminal under tmux: keys are sent to the pane and the pane is read
-# back.  A whole installation with the default answers, with the blinking block cursor,
+# back.  Type-ahead (during the title, a burst at screen 17) is dropped where the keyboard is
+# emptied.  A whole installation with the default answers, with the blinking block cursor,
 # Ctrl-C at a typed line and Alt-F captured as the hot key; the written DSKPOP.COM and
 # AUTOEXEC.BAT are checked, and the terminal must be restored after the normal end and after
 # SIGTERM; a terminal smaller than 80x25 shows a notice until it grows, and Esc there ends
@@ -60,8 +61,13 @@ start() {
     || { echo "tmux cannot start a session: skipped"; exit 77; }
 }
 
+# A key typed during the title block is dropped with the keyboard's type-ahead: screen 1 waits.
 start
+wait_for "S O F T W A R E"
+t send-keys -t check x
 wait_for "press ESCape."
+sleep 0.5
+t capture-pane -p -t check | grep -q "Drive A: is to be used:" && fail "a key typed during the title answered screen 1"
 t send-keys -t check x
 wait_for "Drive A: is to be used:"
 t send-keys -t check Enter
@@ -83,8 +89,10 @@ t send-keys -t check 1 4 Enter
 wait_for "Is the color selection satisfactory? (Y or N)"
 t send-keys -t check y
 wait_for "or N if it can't."
-t send-keys -t check y
+t send-keys -t check "y y"   # one burst: the second y must not answer screen 15
 wait_for "information manually..."
+sleep 0.5
+t capture-pane -p -t check | grep -q "Are there any changes?" && fail "type-ahead answered screen 15"
 t send-keys -t check y
 wait_for "Are there any changes? (Y or N)"
 t send-keys -t check n
