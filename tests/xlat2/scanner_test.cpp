@@ -315,15 +315,18 @@ TEST(ScannerComments, OneLineCommentsBecomeCComments) {
       {"{ a }", "/* a */\n"},
       {"(* a *)", "/* a */\n"},
       {"(**)", "/**/\n"},
-      {"{ a */ b }", "/* a */ b */\n"},
-      {"(* a */ b *)", "/* a */ b */\n"},
+      // "*/" in a comment would close the C comment: a blank goes between.
+      {"{ a */ b }", "/* a * / b */\n"},
+      {"(* a */ b *)", "/* a * / b */\n"},
       {"{ (* x *) }", "/* (* x *) */\n"},
       {"(* { x } *)", "/* { x } */\n"},
       {"(* f(x) *)", "/* f(x) */\n"},
-      {"(* (a *) b *)", "/* (a *) b */\n"},
-      {"(* ( *) x *)", "/* ( *) x */\n"},
+      // A comment ends at the first "*)", whatever parentheses or quotes it holds.
+      {"(* (a *)", "/* (a */\n"},
+      {"(* note (a *)", "/* note (a */\n"},
+      {"(* it's *)", "/* it's */\n"},
       {"(* '(' *)", "/* '(' */\n"},
-      {"(* (x)*) y *)", "/* (x)*) y */\n"},
+      {"(* (x)*)", "/* (x)*/\n"},
       {"(* a ** b *)", "/* a ** b */\n"},
       {"(* a *x *)", "/* a *x */\n"},
       {"{\xe9}", "/*\xe9*/\n"},
@@ -356,7 +359,6 @@ TEST(ScannerComments, EndOfFileInsideACommentIsFatal) {
       {"{ abc", "FATAL test.pa (1) near \"{\"" + msg},
       {"(* abc", "FATAL test.pa (1) near \"(*\"" + msg},
       {"(* abc *", "FATAL test.pa (1) near \"(*\"" + msg},
-      {"(* (x *) ", "FATAL test.pa (1) near \"(*\"" + msg},
       {"x\n{ a\nb", "Identifier x | FATAL test.pa (2) near \"{\"" + msg},
   });
 }

@@ -115,10 +115,22 @@ int Pass2Lexer::quoted_literal(TokenValue& v) {
 }
 
 // { ... } -> /* ... */, each continued line indented like the code around it
+// The text of a comment into the C comment: "*/" in it would end the C comment early, so
+// a blank goes between its two characters.
+void Pass2Lexer::comment_char(int c, int& previous) {
+  Emitter& out = core_.out();
+  if (c == '/' && previous == '*') out.put_char(' ');
+  out.put_char(static_cast<char>(c));
+  if (c == '\n') out.put(out.indent());
+  previous = c;
+}
+
+// { ... } -> /* ... */; the comment ends at the first "}"
 void Pass2Lexer::brace_comment() {
   Emitter& out = core_.out();
   out.put(out.indent());
   out.put("/*");
+  int previous = 0;
   for (;;) {
     int c = read_char();
     if (c == 0) fatal("End of file reached before end of program.");
@@ -126,39 +138,29 @@ void Pass2Lexer::brace_comment() {
       out.put("*/\n");
       return;
     }
-    out.put_char(static_cast<char>(c));
-    if (c == '\n') out.put(out.indent());
+    comment_char(c, previous);
   }
 }
 
-// (* ... *) -> /* ... */; parentheses outside quotes must balance before the comment closes
+// (* ... *) -> /* ... */; the comment ends at the first "*)", whatever parentheses or
+// quotes come before it
 void Pass2Lexer::paren_comment() {
   Emitter& out = core_.out();
   out.put(out.indent());
   out.put("/*");
-  int depth = 0;
-  bool quoted = false;
   int previous = 0;
   for (;;) {
     int c = read_char();
     if (c == 0) fatal("End of file reached before end of program.");
     if (c == '*') {
-      out.put_char('*');
       int next = read_char();
-      if (next == ')' && depth <= 0) {
-        out.put("/\n");
+      if (next == ')') {
+        out.put("*/\n");
         return;
       }
-      if (next == ')') --depth;
       if (next) unread_char(next);
-      continue;
     }
-    if (previous == '(' && !quoted) ++depth;
-    if (previous == ')' && !quoted) --depth;
-    out.put_char(static_cast<char>(c));
-    if (c == '\n') out.put(out.indent());
-    previous = c;
-    if (c == '\'') quoted = !quoted;
+    comment_char(c, previous);
   }
 }
 

@@ -69,6 +69,7 @@ class Pass2Lexer : public LexerBase {
   }
   void brace_comment();
   void paren_comment();
+  void comment_char(int c, int& previous);
   void inline_block(const std::string& head);
   void include(const std::string& name);
   int quoted_literal(TokenValue& v);

@@ -373,10 +373,16 @@ if_mark2 : %empty                             { X.put(" THEN\n"); } ;
 else_mark : %empty                            { X.put(" ELSE \n"); } ;
 case_statement
   : case_head case_elements semicolon_opt ENDB   { X.put(" END \n"); }
-  | case_head case_elements semicolon_opt ELSE case_else_mark statement semicolon_opt ENDB
-                                              { X.put(" END\n"); }
+  | case_head case_elements semicolon_opt ELSE case_else_mark case_else_list ENDB
+                                              { X.put(" END\n"); X.close_list(); }
   ;
-case_else_mark : %empty                       { X.put(" ELSE\n"); } ;
+case_else_mark : %empty                       { X.put(" ELSE\n"); X.open_list(); } ;
+/* The ELSE of a case takes statements up to END; a trailing ";" is an empty statement. */
+case_else_list
+  : statement
+  | case_else_list ';' cel_mark statement     { X.list_item_done(yychar); }
+  ;
+cel_mark : %empty                             { X.put(";"); } ;
 case_head
   : CASE expression OF                        { X.out.emit(" CASE %s OF \n", $2->c_str()); }
   | CASE expression error                     { X.p1_fatal("No matching OF for CASE."); }

@@ -359,10 +359,15 @@ if_mark : %empty                              { X.if_header($<expr>0); } ;
 else_mark : %empty                            { X.else_header(); } ;
 case_statement
   : case_head case_elements semicolon_opt ENDB   { X.case_end(); }
-  | case_head case_elements semicolon_opt ELSE case_else_mark statement semicolon_opt ENDB
-                                              { X.case_else_end(); }
+  | case_head case_elements semicolon_opt ELSE case_else_mark case_else_list ENDB
+                                              { X.case_else_end(); X.close_list(); }
   ;
-case_else_mark : %empty                       { X.case_else_start(); } ;
+case_else_mark : %empty                       { X.case_else_start(); X.open_list(); } ;
+/* The ELSE of a case takes statements up to END; a trailing ";" is an empty statement. */
+case_else_list
+  : statement
+  | case_else_list ';' statement              { X.list_item_done(yychar); }
+  ;
 case_head
   : CASE expression OF                        { X.case_head($2); }
   ;
