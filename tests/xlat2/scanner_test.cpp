@@ -430,6 +430,22 @@ TEST(ScannerInclude, IncludedFileIsTranslatedIntoItsOwnOutput) {
   EXPECT_EQ(r.line, 2);
 }
 
+// Names come from a case-blind system: when the name as written is missing, the one file of
+// the folder whose name matches without regard to case is read; the output keeps the name
+// as written.  Two such files, or none, leave it missing.
+TEST(ScannerInclude, NamesMatchWithoutRegardToCase) {
+  TempDir dir;
+  dir.write("PART.PA2", "p");
+  dir.write("Two.pa2", "x");
+  dir.write("TWO.PA2", "y");
+  LexResult r = lex("{$I part.pa2}a");
+  EXPECT_EQ(r.fatal, "");
+  EXPECT_EQ(r.tokens, (std::vector<std::string>{"Identifier p", "Identifier a"}));
+  EXPECT_EQ(r.c_out, "#include\t\"part.pa3\"\n");
+  EXPECT_TRUE(fs::exists("part.pa3"));
+  EXPECT_NE(lex("{$I two.pa2}a").fatal.find("Cannot find include file [two.pa2]"), std::string::npos);
+}
+
 TEST(ScannerInclude, ParentResumesRightAfterTheDirective) {
   TempDir dir;
   dir.write("s.pa2", "ab");

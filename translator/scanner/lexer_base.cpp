@@ -1,6 +1,51 @@
 #include "lexer_base.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 namespace scanner {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folded(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The file that an include name stands for, as on the case-blind system the programs come
+// from: the name itself when it exists; else, part by part ("\" separating folders too), the
+// part as written or the one entry of its folder whose name matches it without regard to
+// case.  The name unchanged when that finds nothing (or more than one).
+std::string case_blind(const std::string& name) {
+  std::error_code ec;
+  if (name.empty() || fs::exists(name, ec)) return name;
+  std::string slashed = name;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  const fs::path path(slashed);
+  fs::path found = path.root_path();
+  for (const fs::path& part : path.relative_path()) {
+    if (fs::exists(found / part, ec)) {
+      found /= part;
+      continue;
+    }
+    const std::string want = folded(part.string());
+    fs::path match;
+    int matches = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(found.empty() ? fs::path(".") : found, ec)) {
+      if (folded(e.path().filename().string()) != want) continue;
+      match = e.path().filename();
+      ++matches;
+    }
+    if (matches != 1) return name;
+    found /= match;
+  }
+  return found.string();
+}
+
+}  // namespace
 
 std::string LexerBase::read_literal(std::vector<bool>& doubled) {
   std::string chars;
@@ -63,7 +108,7 @@ uint16_t LexerBase::hex_value(const std::string& text) {
 
 void LexerBase::open_include(const std::string& in_name, const std::string& out_name,
                              const std::string& no_input, const std::string& no_output) {
-  FILE* in = fopen(in_name.c_str(), "r");
+  FILE* in = fopen(case_blind(in_name).c_str(), "r");
   if (!in) fatal(no_input);
   // An output name equal to the input name would empty the file being read: refuse it.
   FILE* out = out_name == in_name ? nullptr : fopen(out_name.c_str(), "w");

@@ -1,0 +1,1 @@
+procedure p; begin writeln('inc ok') end;
