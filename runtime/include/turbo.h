@@ -37,7 +37,8 @@ typedef struct {
   FILE *fp;          /* open stream, or NULL */
   int std;           /* 0 ordinary file, 1 standard output, 2 standard input, 3 standard error */
   int mode;          /* 0 closed, 1 reading, 2 writing, 3 both (typed files) */
-  long elsize;       /* element size; 1 means a text file */
+  long elsize;       /* element size (1 for a text) */
+  int typed;         /* a typed or untyped file: elements, never text */
   int eof;           /* end of file has been seen */
   int eoln;          /* positioned at an end of line */
   char name[256];    /* name given by assign */
@@ -88,6 +89,10 @@ extern unsigned char XLT_port[65536];
 extern FILE_INFO XLT_CON, XLT_KBD, XLT_INPUT, XLT_OUTPUT, XLT_LST, XLT_AUX, XLT_USR;
 extern FILE_INFO XLT_KEYBOARD; /* kbd named in a program: single keys without echo */
 extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
+
+/* The element size given to reset and rewrite for a file of one-byte elements (file of
+   char, file of byte), which a text's element size would not tell apart. */
+#define XLT_BYTE_FILE(size) (-(long)(size))
 
 /* Defined by every translated program's main file. */
 extern int XLT_paramcount;

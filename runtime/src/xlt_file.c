@@ -35,7 +35,7 @@ enum {
 int CFLAG = TRUE, IFLAG = TRUE;
 int xlt_io_status;
 
-#define STD_FILE(kind, mode) {NULL, (kind), (mode), 1, 0, 0, ""}
+#define STD_FILE(kind, mode) {NULL, (kind), (mode), 1, 0, 0, 0, ""}
 FILE_INFO XLT_CON = STD_FILE(1, 2), XLT_OUTPUT = STD_FILE(1, 2);
 FILE_INFO XLT_KBD = STD_FILE(2, 1), XLT_INPUT = STD_FILE(2, 1);
 /* The keyboard named as a file (kbd, or assign to KBD:): a character read from it is one key,
@@ -64,7 +64,7 @@ static FILE *stream(FILE_INFO *f) {
   return f->fp;
 }
 
-static int is_text(const FILE_INFO *f) { return f->elsize <= 1; }
+static int is_text(const FILE_INFO *f) { return !f->typed; }
 
 static FILE *for_output(FILE_INFO *f) {
   FILE *fp = stream(f);
@@ -549,11 +549,12 @@ void XLTF_assign(FILE_INFO *f, const char *name) {
 }
 
 /* Opens f in C mode cmode; an empty name or a device name binds a standard stream. */
-static void open_file(FILE_INFO *f, long elsize, const char *cmode, int mode, int error) {
+static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, int mode, int error) {
   if (f->fp && !f->std) fclose(f->fp);
   f->fp = NULL;
   f->std = 0;
   f->elsize = elsize > 0 ? elsize : 1;
+  f->typed = typed;
   f->eof = f->eoln = 0;
   f->mode = 0;
   /* Device names are matched without regard to case, as on the systems they come from. */
@@ -576,33 +577,41 @@ static void open_file(FILE_INFO *f, long elsize, const char *cmode, int mode, in
 }
 
 /* reset(f) and rewrite(f) arrive with the element size, a flag, and the record size
-   of untyped files when the flag is set (which is then the element size). */
+   of untyped files when the flag is set (which is then the element size).  A file is a
+   text when its element size is 1 without the mark of a file of one-byte elements
+   (XLT_BYTE_FILE) and without a record size. */
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
+  int typed;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
     elsize = va_arg(ap, int);
     va_end(ap);
   }
+  typed = flag || elsize < 0 || elsize > 1;
+  if (elsize < 0) elsize = -elsize;
   /* A typed file may be written after a reset as well. */
-  open_file(f, elsize, elsize > 1 ? "r+b" : "rb", elsize > 1 ? 3 : 1, IO_NOT_FOUND);
+  open_file(f, elsize, typed, typed ? "r+b" : "rb", typed ? 3 : 1, IO_NOT_FOUND);
 }
 
 void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
+  int typed;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
     elsize = va_arg(ap, int);
     va_end(ap);
   }
-  open_file(f, elsize, elsize > 1 ? "w+b" : "wb", elsize > 1 ? 3 : 2, IO_CANNOT_CREATE);
+  typed = flag || elsize < 0 || elsize > 1;
+  if (elsize < 0) elsize = -elsize;
+  open_file(f, elsize, typed, typed ? "w+b" : "wb", typed ? 3 : 2, IO_CANNOT_CREATE);
 }
 
 /* append: the file must exist; writing starts at its end, or at the Ctrl-Z that ends its text
    (found in its last 128 bytes), which is cut off with what follows it. */
 void XLTF_append(FILE_INFO *f, int flag, ...) {
   (void)flag;
-  open_file(f, 1, "r+b", 2, IO_NOT_FOUND);
+  open_file(f, 1, 0, "r+b", 2, IO_NOT_FOUND);
   if (f->fp && !f->std) {
     long size, start, at = -1, i;
     char tail[128];

@@ -173,8 +173,14 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
       Sym* file = SymTab::base((*args)[0]->type);
       Sym* elem = file ? file->type : nullptr;
       // An untyped file is a file of 128-byte records: seek, filepos and filesize count them.
+      const Kind elem_kind = base_kind(elem);
       if (r->name != "append" && syms.untyped_file((*args)[0]->type))
         append(",128");
+      else if (file != syms.t_text && file != syms.t_file &&
+               (elem_kind == Kind::charac || elem_kind == Kind::byte_type))
+        // A file of one-byte elements (file of char, file of byte) is marked: the run time
+        // could not tell it from a text by its element size.
+        append(",XLT_BYTE_FILE(sizeof(" + elem->cname + "))");
       else
         append(",sizeof(" + (elem ? elem->cname : std::string()) + ")");
     }
