@@ -206,6 +206,7 @@ void Translator::routine_header(Sym* r) {
 }
 
 void Translator::forward_declaration(Sym* r) {
+  r->effects = true;  // until its body says otherwise
   if (r->type)
     out.emit("\nstatic %s %s();", result_c_type(r).c_str(), r->cname.c_str());
   else
@@ -213,6 +214,7 @@ void Translator::forward_declaration(Sym* r) {
 }
 
 void Translator::external_declaration(Sym* r) {
+  r->effects = true;
   if (r->type) {
     report_warning("WARNING EXTERNAL not supported");
     out.emit("\nextern %s %s();\n", result_c_type(r).c_str(), r->cname.c_str());
@@ -230,6 +232,7 @@ void Translator::routine_start(Sym* routine, bool enter_scope_first) {
   }
   routine_header(routine);
   current_routine = routine;
+  routine->effects = false;
   syms.set_params(routine->list);
   if (!enter_scope_first) syms.scope_enter();
 }

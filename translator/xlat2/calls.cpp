@@ -148,7 +148,7 @@ std::string Translator::string_target(const Expr* e) const {
 
 // bi_args: the argument text of a call (a single blank when there is none), with the
 // conversions the built-in's parameter modes or the routine's formal parameters ask for.
-std::string Translator::bi_args(Sym* r, ExprList* args) {
+std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
   const int code = r->code;
   const bool builtin = code != 0;
   const std::string modes = builtin ? r->text + std::string(20, '.') : std::string();
@@ -222,9 +222,15 @@ std::string Translator::bi_args(Sym* r, ExprList* args) {
     append(value);
   }
   if (!builtin && formals && i < formals->size()) report_warning("WARNING incorrect number of parameters.");
-  if (code == 2 || code == 4) io_format += "\\n";
+  if ((code == 2 || code == 4) && line_end) io_format += "\\n";
   if (io) io_format += "\"";
   return text;
+}
+
+// Whether the items of a write (two or more) call functions of the program that have effects.
+bool Translator::writes_after_calls(const ExprList* items) const {
+  if (!items || items->size() < 2) return false;
+  return items->back()->calls_seen != write_start_calls;
 }
 
 // bi_call: a call of `r` with its actual parameters as one C expression.
@@ -246,9 +252,24 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
         file = (*args)[0]->text;
         args->erase(args->begin());
       }
-      std::string a = bi_args(r, args);
-      result->text = tmpl + "(&" + file + "," + io_format + "," + std::to_string(io_items) + "," +
-                     (a == " " ? std::string("0L") : a) + ")";
+      auto call = [&](ExprList* items, bool line_end) {
+        std::string a = bi_args(r, items, line_end);
+        return tmpl + "(&" + file + "," + io_format + "," + std::to_string(io_items) + "," +
+               (a == " " ? std::string("0L") : a) + ")";
+      };
+      if (code <= 2 && writes_after_calls(args)) {
+        // Turbo Pascal writes each item before it evaluates the next; C would evaluate all
+        // the arguments of one call first (in any order).  One call per item keeps the order
+        // of what the program's functions write themselves.
+        std::string text;
+        for (size_t k = 0; k < args->size(); ++k) {
+          ExprList one{(*args)[k]};
+          text += (k > 0 ? ", " : "") + call(&one, k + 1 == args->size());
+        }
+        result->text = text;
+      } else {
+        result->text = call(args, true);
+      }
       break;
     }
     case 5: {

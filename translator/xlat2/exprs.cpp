@@ -1,6 +1,7 @@
 // Grammar actions of designators and expressions: each expression is a C text together with
 // the Pascal type of its value, and the type chooses the C form of string, set, boolean and
 // real operations.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -151,6 +152,7 @@ VarRef* Translator::result_designator(Sym* function, bool field_follows) {
 // variable_or_port -> variable: the designator becomes an expression.
 Expr* Translator::variable_expr(VarRef* ref) {
   syms.field_owner = nullptr;
+  if (assign_target) target_ref = ref;  // the last one before := is the target
   return expr(ref_text(ref), SymTab::base(ref->type));
 }
 
@@ -367,14 +369,49 @@ Expr* Translator::in_set(Expr* element, Expr* set) {
   return element;
 }
 
+// Built-in functions that change what a later call would find: reading input, the I/O
+// status, the random sequence.
+static bool changes_state(const Sym* builtin) {
+  static const char* const names[] = {"eof", "eoln", "seekeof", "seekeoln", "ioresult", "random", "keypressed"};
+  for (const char* n : names)
+    if (builtin->name == n) return true;
+  return false;
+}
+
+// Whether an assignment to `target` changes something outside the routine being translated:
+// a variable that is not its own (a global, a typed constant, a VAR parameter) or anything
+// reached through a pointer.
+bool Translator::changes_outside(const VarRef* target) const {
+  for (const VarRef* r = target; r; r = r->owner) {
+    if (r == result_ref) return false;
+    if (r->refkind == RefKind::PTR_REF) return true;
+    if (!r->owner) {
+      const Sym* s = r->sym;
+      if (r->refkind != RefKind::VAR_ID || !s || s->indirect) return true;
+      if (s->level > 0) return false;  // a local variable
+      // The parameters are entered before the routine's scope: a value parameter is its own.
+      const SymList* params = current_routine ? current_routine->list : nullptr;
+      return !params || std::find(params->begin(), params->end(), s) == params->end();
+    }
+  }
+  return true;
+}
+
 // function_call -> function_identifier actual_parameters_opt
 Expr* Translator::function_call(Sym* fn, ExprList* args) {
   if (fn == current_routine && static_result) report_warning("WARNING recursive function returning array/string.");
+  if (fn->code == 0 && effectful(fn)) {
+    ++program_calls;
+    note_effect();
+  } else if (fn->code != 0 && changes_state(fn)) {
+    note_effect();
+  }
   return bi_call(fn, args);
 }
 
 ExprList* Translator::arg_add(ExprList* list, Expr* e) {
   if (!list) list = new_args();
+  e->calls_seen = program_calls;
   list->push_back(e);
   return list;
 }

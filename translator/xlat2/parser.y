@@ -324,7 +324,7 @@ structured_statement
 assignment
   : as_mark1 assign_target ASS as_mark2 expression   { X.assignment($2, $5); }
   ;
-as_mark1 : %empty                             { X.assign_target = true; } ;
+as_mark1 : %empty                             { X.assign_target = true; X.target_ref = nullptr; } ;
 as_mark2 : %empty                             { X.assign_target = false; X.syms.field_owner = nullptr; } ;
 mem_address
   : expression                                { $$ = X.mem_address($1, nullptr); }

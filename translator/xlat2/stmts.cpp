@@ -39,6 +39,7 @@ std::string* Translator::number_label(std::string* digits) { return save("LB" + 
 
 // assignment -> «as_mark1» assign_target ASS «as_mark2» expression
 void Translator::assignment(Expr* target, Expr* value) {
+  if (target->text.str() != "Fretval" && (!target_ref || changes_outside(target_ref))) note_effect();
   Sym* t = SymTab::base(target->type);
   Kind tk = t ? t->kind : Kind::untyped;
   Kind vk = value->type ? value->type->kind : Kind::untyped;
@@ -75,6 +76,7 @@ Expr* Translator::result_target() {
 }
 
 void Translator::procedure_call(Sym* proc, ExprList* args) {
+  if (proc->code == 0 ? effectful(proc) : proc->name != "exit") note_effect();
   Expr* call = bi_call(proc, args);
   out.emit("%s%s", ind(), call->text.c_str());
 }
@@ -155,6 +157,7 @@ void Translator::repeat_end(Expr* condition) {
 // variable is brought back to the last value the body saw.  A byte or char variable cannot go
 // past 255 (or below 0) to end the loop: its loop ends after the body has seen the final value.
 void Translator::for_variable(const VarRef* ref) {
+  if (!ref || changes_outside(ref)) note_effect();
   Kind k = base_kind(ref ? ref->type : nullptr);
   for_loops_.push_back({k == Kind::byte_type || k == Kind::charac, 0});
 }

@@ -50,6 +50,9 @@ struct Sym : scanner::ChainLinks<Sym> {
   std::string abs_text;
   int16_t code = 0;
   int16_t nparams = 0;
+  // The program's routines: whether a call may change anything but the routine's own
+  // variables (output, input, globals, VAR parameters, the heap); true until known otherwise.
+  bool effects = false;
 };
 
 std::string lwr(std::string_view text);

@@ -72,6 +72,7 @@ int Translator::classify(const std::string& word, scanner::TokenValue& v) {
   Sym* sym = nullptr;
   int token = syms.classify(word, &sym);
   v.sym = sym;
+  if (sym && sym->kind == Kind::procedure && (sym->code == 1 || sym->code == 2)) write_start_calls = program_calls;
   return token;
 }
 

@@ -26,6 +26,9 @@ struct Expr {
   CText text;
   Sym* type = nullptr;
   std::string width;  // width text of a write or str argument; empty when none
+  // As an actual parameter: how many calls of the program's functions had been read when
+  // the parameter was complete (Translator::program_calls).
+  long calls_seen = 0;
 };
 
 // The actual parameters of a call, in order.
@@ -216,8 +219,21 @@ class Translator : public scanner::Pass2Hooks {
 
   // Calls
   std::string bi_letters(Sym* type);
-  std::string bi_args(Sym* routine, ExprList* args);
+  // `line_end` false leaves out the line end of writeln and readln (an item of a writeln
+  // written on its own).
+  std::string bi_args(Sym* routine, ExprList* args, bool line_end = true);
   Expr* bi_call(Sym* routine, ExprList* args);
+  bool writes_after_calls(const ExprList* items) const;
+
+  // Side effects of the routine being translated, so that a write whose items call functions
+  // with effects can write its items in order (see bi_call).
+  void note_effect() {
+    if (current_routine) current_routine->effects = true;
+  }
+  bool changes_outside(const VarRef* target) const;
+  bool effectful(const Sym* routine) const { return routine->effects || routine == current_routine; }
+  VarRef* target_ref = nullptr;  // the designator of the assignment being read
+  long write_start_calls = 0;    // program_calls when the last write or writeln was read
   std::string io_format;
   int io_items = 0;
 
@@ -269,6 +285,7 @@ class Translator : public scanner::Pass2Hooks {
   scanner::ValueArena<Expr> exprs_;
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;
+  long program_calls = 0;  // calls of the program's own functions read so far
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
   size_t block_lists_ = 0;             // symbol lists made before the current routine block
   int variant_counter_ = 0;

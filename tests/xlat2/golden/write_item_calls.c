@@ -1,0 +1,58 @@
+#include	<stdio.h>
+#include	<string.h>
+#include	<turbo.h>
+int XLT_paramcount;
+char **XLT_paramstr;
+unsigned char huge * XLT_mem_array = 0;
+unsigned int huge * XLT_memw_array = 0;
+/* One call per item where an item calls a function that has effects; one call otherwise. */
+static int n; 
+
+static int twice(k)
+int k; 
+{
+int t; 
+int Fretval; 
+
+   t = k * 2;
+   Fretval = t;
+return(Fretval);
+}
+
+
+
+static int noisy(k)
+int k; 
+{
+int Fretval; 
+
+   XLTF_write(&XLT_CON,"%c%d%c",3,'[',k,']');
+   Fretval = k;
+return(Fretval);
+}
+
+
+
+static int bump()
+{
+int Fretval; 
+
+   n = n + 1;
+   Fretval = n;
+return(Fretval);
+}
+
+
+main (argc,argv)
+int argc;
+char *argv[];
+{
+XLT_paramcount = argc - 1;
+XLT_paramstr = argv;
+XLT_setup_delay();
+n = 0;
+XLTF_write(&XLT_CON,"%c%d%c\n",3,'a',twice(n),'b');
+XLTF_write(&XLT_CON,"%c",1,'a'), XLTF_write(&XLT_CON,"%d",1,noisy(1)), XLTF_write(&XLT_CON,"%c\n",1,'b');
+XLTF_write(&XLT_CON,"%d",1,bump( )), XLTF_write(&XLT_CON,"%c",1,' '), XLTF_write(&XLT_CON,"%d\n",1,n);
+XLTF_write(&XLT_CON,"%d\n",1,noisy(2));
+}
