@@ -313,6 +313,7 @@ void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
     char *text = xlt_format_alloc(format, &ap, &size);
     if (text) {
       xlt_screen_track(text, size);
+      if (xlt_graphics_active()) xlt_graph_text(text, size);
       fwrite(text, 1, size, fp);
       free(text);
     }

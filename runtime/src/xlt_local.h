@@ -41,6 +41,17 @@ void XLT_runtime_error(int code);
 void xlt_screen_track(const char *text, size_t n);
 int xlt_kbd_key(void);
 
+/* The graphics screen (xlt_graph.c): whether a graphics mode is on, text written to the
+   screen drawn into it, the text cursor, clearing, and the way back to text. */
+int xlt_graphics_active(void);
+void xlt_graph_text(const char *text, size_t n);
+void xlt_graph_gotoxy(int x, int y);
+void xlt_graph_clear(void);
+void xlt_graph_textmode(void);
+/* The 8x8 character cells (xlt_font.c): one byte per row, top row first, the leftmost dot
+   in the high bit. */
+extern const unsigned char xlt_font8x8[256][8];
+
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;
 #endif

@@ -322,6 +322,10 @@ void XLTSCR_clreol(void) { blank_to_edge(); }
 
 void XLTSCR_clrscr(void) {
   int saved_y;
+  if (xlt_graphics_active()) {
+    xlt_graph_clear();
+    return;
+  }
   if (win_x1 == 1 && win_y1 == 1 && win_x2 == SCREEN_COLS && win_y2 == SCREEN_ROWS) {
     screen("\033[2J\033[H");
   } else {
@@ -341,6 +345,10 @@ void XLTSCR_clrexit(void) { screen("\033[0m"); }
 
 /* A position outside the window is ignored, as in Turbo Pascal. */
 void XLTSCR_gotoxy(int x, int y) {
+  if (xlt_graphics_active()) {
+    xlt_graph_gotoxy(x, y);
+    return;
+  }
   if (x < 1 || y < 1 || x > win_x2 - win_x1 + 1 || y > win_y2 - win_y1 + 1) return;
   cur_x = x;
   cur_y = y;
@@ -355,6 +363,7 @@ void XLTSCR_delline(void) { screen("\033[M"); }
 
 void XLTG_textmode(int flag, ...) {
   (void)flag;
+  xlt_graph_textmode();
   win_x1 = win_y1 = 1;
   win_x2 = SCREEN_COLS;
   win_y2 = SCREEN_ROWS;
@@ -396,63 +405,4 @@ void XLTG_window(int x1, int y1, int x2, int y2) {
 int XLTG_wherex(void) { return cur_x; }
 int XLTG_wherey(void) { return cur_y; }
 
-/* Graphics and turtle graphics */
-#define NO_ARGS_STUB(fn, name) \
-  void fn(void) { XLT_UNSUPPORTED(name); }
-NO_ARGS_STUB(XLTG_graphics, "graphics")
-NO_ARGS_STUB(XLTG_graphmode, "graphmode")
-NO_ARGS_STUB(XLTG_graphcolormode, "graphcolormode")
-NO_ARGS_STUB(XLTG_hires, "hires")
-NO_ARGS_STUB(XLTG_clearscreen, "clearscreen")
-NO_ARGS_STUB(XLTG_hideturtle, "hideturtle")
-NO_ARGS_STUB(XLTG_home, "home")
-NO_ARGS_STUB(XLTG_nowrap, "nowrap")
-NO_ARGS_STUB(XLTG_pendown, "pendown")
-NO_ARGS_STUB(XLTG_penup, "penup")
-NO_ARGS_STUB(XLTG_showturtle, "showturtle")
-NO_ARGS_STUB(XLTG_wrap, "wrap")
-
-#define INT1_STUB(fn, name) \
-  void fn(int a) { (void)a; XLT_UNSUPPORTED(name); }
-INT1_STUB(XLTG_hirescolor, "hirescolor")
-INT1_STUB(XLTG_palette, "palette")
-INT1_STUB(XLTG_graphbackground, "graphbackground")
-INT1_STUB(XLTG_fillscreen, "fillscreen")
-INT1_STUB(XLTG_back, "back")
-INT1_STUB(XLTG_forwd, "forwd")
-INT1_STUB(XLTG_setheading, "setheading")
-INT1_STUB(XLTG_setpencolor, "setpencolor")
-INT1_STUB(XLTG_turnleft, "turnleft")
-INT1_STUB(XLTG_turnright, "turnright")
-INT1_STUB(XLTG_turtledelay, "turtledelay")
-
-#define INT4_STUB(fn, name) \
-  void fn(int a, int b, int c, int d) { (void)a, (void)b, (void)c, (void)d; XLT_UNSUPPORTED(name); }
-INT4_STUB(XLTG_graphwindow, "graphwindow")
-INT4_STUB(XLTG_colortable, "colortable")
-INT4_STUB(XLTG_circle, "circle")
-INT4_STUB(XLTG_fillshape, "fillshape")
-INT4_STUB(XLTG_turtlewindow, "turtlewindow")
-
-#define INT5_STUB(fn, name)                                      \
-  void fn(int a, int b, int c, int d, int e) {                   \
-    (void)a, (void)b, (void)c, (void)d, (void)e;                 \
-    XLT_UNSUPPORTED(name);                                       \
-  }
-INT5_STUB(XLTG_draw, "draw")
-INT5_STUB(XLTG_arc, "arc")
-INT5_STUB(XLTG_fillpattern, "fillpattern")
-
-void XLTG_plot(int x, int y, int c) { (void)x, (void)y, (void)c; XLT_UNSUPPORTED("plot"); }
-void XLTG_setposition(int x, int y) { (void)x, (void)y; XLT_UNSUPPORTED("setposition"); }
-void XLTG_getpic(void *buf, int x1, int y1, int x2, int y2) {
-  (void)buf, (void)x1, (void)y1, (void)x2, (void)y2;
-  XLT_UNSUPPORTED("getpic");
-}
-void XLTG_putpic(void *buf, int x, int y) { (void)buf, (void)x, (void)y; XLT_UNSUPPORTED("putpic"); }
-void XLTG_pattern(void *p) { (void)p; XLT_UNSUPPORTED("pattern"); }
-int XLTG_getdotcolor(int x, int y) { (void)x, (void)y; XLT_UNSUPPORTED("getdotcolor"); return 0; }
-int XLTG_heading(void) { XLT_UNSUPPORTED("heading"); return 0; }
-bool XLTG_turtlethere(void) { XLT_UNSUPPORTED("turtlethere"); return FALSE; }
-int XLTG_xcor(void) { XLT_UNSUPPORTED("xcor"); return 0; }
-int XLTG_ycor(void) { XLT_UNSUPPORTED("ycor"); return 0; }
+/* Graphics and turtle graphics: xlt_graph.c. */

@@ -11,7 +11,7 @@ for p in demo nested_routines inventory; do
   done
   "$1" "$p.pas" "$p.pa" > /dev/null
   "$2" "$p.pa" "$p.c" > /dev/null
-  "$3" ${XLT_CFLAGS:-} -std=gnu89 -funsigned-char -w -Werror=implicit-function-declaration -I "$4" -o "$p" "$p.c" "$5" -lm
+  "$3" ${XLT_CFLAGS:-} -std=gnu89 -funsigned-char -w -Werror=implicit-function-declaration -I "$4" -o "$p" "$p.c" "$5" -lpng -lm
   # The generated C must also be accepted by clang in the same dialect.
   if command -v clang >/dev/null 2>&1; then
     clang -std=gnu89 -funsigned-char -w -Werror=implicit-function-declaration -I "$4" -fsyntax-only "$p.c"

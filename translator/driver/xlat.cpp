@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
       if (!*p) break;
     }
   }
-  for (const std::string& a : {c_file.filename().string(), std::string(XLT_LIBRARY), std::string("-lm"),
+  for (const std::string& a : {c_file.filename().string(), std::string(XLT_LIBRARY), std::string("-lpng"), std::string("-lm"),
                                std::string("-o"), exe.string()})
     compile.push_back(a);
   Result comp = run_captured(compile, dir);
@@ -302,6 +302,7 @@ int main(int argc, char** argv) {
   cleanup();
   if (!run) return 0;
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
+  setenv("XLT_SHOW_PICTURES", "1", 1);  // the program names each picture it writes
   std::vector<char*> args{const_cast<char*>(exe.c_str())};
   for (std::string& a : program_args) args.push_back(a.data());
   args.push_back(nullptr);
