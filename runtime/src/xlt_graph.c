@@ -198,13 +198,56 @@ static void plot_in_window(int x, int y, int c) {
 
 void XLTG_plot(int x, int y, int c) { plot_in_window(x, y, c); }
 
-static void line(int x1, int y1, int x2, int y2, int c, void (*put)(int, int, int)) {
-  int dx = abs(x2 - x1), dy = -abs(y2 - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
+/* A rectangle that a line's dots can reach, in the coordinates of its put function. */
+struct box {
+  double x1, y1, x2, y2;
+};
+
+/* Cuts a line longer than any 16-bit program draws to the part inside `b` (parametric
+   clipping), so that absurd coordinates cost no time; false when nothing is left. */
+static int cut_long_line(int *x1, int *y1, int *x2, int *y2, const struct box *b) {
+  double t0 = 0, t1 = 1, dx = (double)*x2 - *x1, dy = (double)*y2 - *y1;
+  double p[4], q[4];
+  int k;
+  p[0] = -dx, q[0] = *x1 - b->x1;
+  p[1] = dx, q[1] = b->x2 - *x1;
+  p[2] = -dy, q[2] = *y1 - b->y1;
+  p[3] = dy, q[3] = b->y2 - *y1;
+  for (k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return 0;
+      continue;
+    }
+    {
+      double t = q[k] / p[k];
+      if (p[k] < 0) {
+        if (t > t1) return 0;
+        if (t > t0) t0 = t;
+      } else {
+        if (t < t0) return 0;
+        if (t < t1) t1 = t;
+      }
+    }
+  }
+  {
+    double ax = *x1 + t0 * dx, ay = *y1 + t0 * dy, bx = *x1 + t1 * dx, by = *y1 + t1 * dy;
+    *x1 = (int)floor(ax + 0.5), *y1 = (int)floor(ay + 0.5);
+    *x2 = (int)floor(bx + 0.5), *y2 = (int)floor(by + 0.5);
+  }
+  return 1;
+}
+
+static void line_in(int x1, int y1, int x2, int y2, int c, void (*put)(int, int, int), const struct box *b) {
+  long span_x = labs((long)x2 - x1), span_y = labs((long)y2 - y1);
+  long steps = 0;
+  int dx, dy, sx, sy, err;
+  if ((span_x > 32768 || span_y > 32768) && b && !cut_long_line(&x1, &y1, &x2, &y2, b)) return;
+  dx = abs(x2 - x1), dy = -abs(y2 - y1);
+  sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  err = dx + dy;
   for (;;) {
     put(x1, y1, c);
-    if (x1 == x2 && y1 == y2) break;
+    if ((x1 == x2 && y1 == y2) || ++steps > (1L << 20)) break;
     {
       int e2 = 2 * err;
       if (e2 >= dy) {
@@ -219,7 +262,17 @@ static void line(int x1, int y1, int x2, int y2, int c, void (*put)(int, int, in
   }
 }
 
-void XLTG_draw(int x1, int y1, int x2, int y2, int c) { line(x1, y1, x2, y2, c, plot_in_window); }
+/* The window in its own coordinates, a dot wider on each side. */
+static struct box window_box(void) {
+  struct box b;
+  b.x1 = -1, b.y1 = -1, b.x2 = win_x2 - win_x1 + 1, b.y2 = win_y2 - win_y1 + 1;
+  return b;
+}
+
+void XLTG_draw(int x1, int y1, int x2, int y2, int c) {
+  struct box b = window_box();
+  line_in(x1, y1, x2, y2, c, plot_in_window, &b);
+}
 
 void XLTG_graphwindow(int x1, int y1, int x2, int y2) {
   if (x1 > x2 || y1 > y2) return;
@@ -243,7 +296,7 @@ static int vertical_radius(int r) { return (int)floor(r * (width == 640 ? 5.0 / 
 void XLTG_circle(int x, int y, int r, int c) {
   int ry = vertical_radius(r), step;
   int steps = r < 1 ? 1 : 8 * r;
-  if (r < 0) return;
+  if (r < 0 || r > 100000) return; /* beyond every screen */
   /* The four extreme points exactly, the rest along the ellipse. */
   for (step = 0; step < steps; ++step) {
     double a = 2 * M_PI * step / steps;
@@ -256,8 +309,9 @@ void XLTG_circle(int x, int y, int r, int c) {
 void XLTG_arc(int x, int y, int angle, int r, int c) {
   int ry = vertical_radius(r), step;
   int span = abs(angle) > 360 ? 360 : abs(angle);
-  int steps = (r < 1 ? 1 : 8 * r) * span / 360 + 1;
-  if (r < 0) return;
+  int steps;
+  if (r < 0 || r > 100000) return; /* beyond every screen */
+  steps = (r < 1 ? 1 : 8 * r) * span / 360 + 1;
   for (step = 0; step <= steps; ++step) {
     double a = (angle < 0 ? -1 : 1) * (span * M_PI / 180.0) * step / steps;
     plot_in_window(x + (int)floor(r * sin(a) + 0.5), y - (int)floor(ry * cos(a) + 0.5), c);
@@ -430,7 +484,12 @@ static void turtle_reset(void) {
   wrap_on = 0;
 }
 
-static int round_int(double v) { return (int)floor(v + 0.5); }
+/* Positions far beyond any screen are held at a billion dots. */
+static int round_int(double v) {
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return (int)floor(v + 0.5);
+}
 
 /* The turtle window's edges in turtle coordinates: the screen rectangle of tw_w by tw_h dots
    whose centre dot is (tw_cx, tw_cy). */
@@ -465,7 +524,11 @@ static void turtle_pause(void) {
 }
 
 static void move_to(double nx, double ny) {
-  if (pen_down) line(round_int(tx), round_int(ty), round_int(nx), round_int(ny), pen_colour, turtle_dot);
+  if (pen_down) {
+    struct box b;
+    b.x1 = tw_left() - 1, b.y1 = tw_bottom() - 1, b.x2 = tw_right() + 1, b.y2 = tw_top() + 1;
+    line_in(round_int(tx), round_int(ty), round_int(nx), round_int(ny), pen_colour, turtle_dot, wrap_on ? NULL : &b);
+  }
   tx = nx;
   ty = ny;
   /* Without Wrap the turtle may leave its window; with it, it comes back from the other side. */
@@ -545,7 +608,7 @@ static void draw_turtle_shape(unsigned char (*screen)[MAX_W]) {
   double right_x = tx + 4 * sin(a + 2.5), right_y = ty + 4 * cos(a + 2.5);
   int c = pen_colour < 0 ? colours() - 1 : pen_colour;
   shape_target = screen;
-  line(round_int(nose_x), round_int(nose_y), round_int(left_x), round_int(left_y), c, shape_dot);
-  line(round_int(left_x), round_int(left_y), round_int(right_x), round_int(right_y), c, shape_dot);
-  line(round_int(right_x), round_int(right_y), round_int(nose_x), round_int(nose_y), c, shape_dot);
+  line_in(round_int(nose_x), round_int(nose_y), round_int(left_x), round_int(left_y), c, shape_dot, NULL);
+  line_in(round_int(left_x), round_int(left_y), round_int(right_x), round_int(right_y), c, shape_dot, NULL);
+  line_in(round_int(right_x), round_int(right_y), round_int(nose_x), round_int(nose_y), c, shape_dot, NULL);
 }
