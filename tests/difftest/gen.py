@@ -10,7 +10,10 @@ in -32768..32767, no index or subrange leaves its bounds, no variable is
 read before it is assigned, reals are printed only where the printed digits
 cannot depend on the last bit, and nothing depends on evaluation order or
 short-circuit evaluation.  Every computed value is written or folded into a
-checksum, so any mistranslation shows up in the output.
+checksum, so any mistranslation shows up in the output.  (The items of a
+write list are the one order it relies on: Turbo Pascal writes each item
+before it evaluates the next, and functions called there write output or
+change a global.)
 
 Besides Turbo Pascal 3 it uses the later extensions the translator accepts:
 STRING without a length, a FORWARD routine whose body repeats its heading,
@@ -105,6 +108,45 @@ def close_section_routine(p, e, name):
     p.routines.append(e.out)
     for _ in range(p.r.randint(1, 2)):
         p.main.w('%s(%d);' % (name, p.r.randint(-999, 999)))
+
+
+# pieces of comment text: parentheses, quotes, stars and things that look
+# like code; the ones of a kind of comment may hold the other kind's marks
+CMT_ANY = ['note (a', "it's", 'f( x', '(x)', 'a * b', "don't", "'", "''", '(', ')', '*',
+           '**', 'x)', '((', 'f(x, y)', "'quoted'", '3*(4', 'end', 'begin', "writeln('hi')",
+           'i := 1;', '/*', '*/', '//', 'c:\\dir\\', '"', '(x)*', 'case', '#']
+CMT_PAREN = ['{', '}', '{ x }', '{$R-}']
+CMT_BRACE = ['(*', '*)', '(* inner', '(**)', '*)(', ')*']
+
+
+def comment(r):
+    """A comment in braces or in (* *), its text made of the pieces above;
+    never a directive, never its own closing mark inside."""
+    while True:
+        paren = r.random() < 0.5
+        pieces = r.sample(CMT_ANY + (CMT_PAREN if paren else CMT_BRACE), r.randint(1, 3))
+        text = r.choice([' ', '']).join(pieces)
+        if r.random() < 0.7:
+            text = ' %s ' % text
+        if text.startswith('$'):
+            continue
+        if paren and ('(*' + text + '*)').find('*)', 2) == len(text) + 2:
+            return '(*%s*)' % text
+        if not paren and '}' not in text:
+            return '{%s}' % text
+
+
+def sprinkle_comments(r, lines, rate):
+    """Comment lines between the lines of a program and comments after some of
+    them (every line ends at a token boundary)."""
+    out = []
+    for ln in lines:
+        if r.random() < rate:
+            out.append(ln[:len(ln) - len(ln.lstrip())] + comment(r))
+        if ln.strip() and r.random() < rate / 2:
+            ln += ' ' + comment(r)
+        out.append(ln)
+    return out
 
 
 def coerce(t, lo, hi, tlo, thi):
@@ -1293,10 +1335,61 @@ def sec_case(p):
     e.w('  else t := t * 2 mod 1000')
     e.w('  end;')
     p.show(e, 'CE', [('i', 't')])
+    case_else_list(p, e)
     e.end()
     p.routines.append(e.out)
     for _ in range(r.randint(1, 2)):
         p.main.w('%s(%d);' % (name, r.randint(-99, 99)))
+
+
+def case_else_list(p, e):
+    """A CASE in a loop whose ELSE part is a list of statements up to END
+    (with or without a ';' after the last one, sometimes empty), each arm
+    and each ELSE statement writing something."""
+    r = p.r
+    a = r.randint(-3, 2)
+    b = a + r.randint(4, 12)
+    e.w('for i := %d to %d do' % (a, b))
+    e.begin()
+    sel, vals = r.choice([('i', range(a - 1, b + 2)), ('i mod 4', range(-3, 5)),
+                          ('abs(i + n) mod 6', range(0, 7)), ('i * 2', range(2 * a - 1, 2 * b + 2))])
+    e.w('case %s of' % sel)
+    labs = r.sample(vals, r.randint(1, 3))
+    arms = []
+    for k, x in enumerate(labs):
+        body = r.choice(["write('a%d', i, ' ')" % k,
+                         "begin t := (t * 5 + %d) mod 1000; write(t, ' ') end" % (k + 1),
+                         # the ';' after it makes the ELSE the CASE's
+                         "if odd(i) then write('o%d ')" % k])
+        arms.append('%d: %s' % (x, body))
+    for k, arm in enumerate(arms):
+        last = k == len(arms) - 1
+        e.w('  ' + arm + (';' if not last or 'if odd' in arm or r.random() < 0.6 else ''))
+    stmts = []
+    if r.random() < 0.85:
+        pool = ["write('e', i, ' ')",
+                't := (t * 3 + i) mod 1000',
+                "if odd(i) then write('x ') else write('y ')",
+                "begin write('[', t, '] '); t := t + 1 end",
+                "write(chr(ord('A') + abs(i) mod 26))",
+                'ck(i)',
+                'writeln',
+                ';']
+        stmts = r.sample(pool, r.randint(2, 4))
+        if not any(x.startswith('write') or x.startswith('if') or x.startswith('begin')
+                   for x in stmts):
+            stmts.append("write('e', i, ' ')")
+    e.w('else' + (' ;' if not stmts and r.random() < 0.5 else ''))
+    for k, x in enumerate(stmts):
+        last = k == len(stmts) - 1
+        if x == ';':
+            e.w('  ;')
+        else:
+            e.w('  %s%s' % (x, '' if last and r.random() < 0.4 else ';'))
+    e.w('end;')
+    e.end()
+    e.w('writeln;')
+    p.show(e, 'CL', [('i', 't')])
 
 
 def sec_funcs(p):
@@ -1785,6 +1878,209 @@ def sec_files(p):
     e.end()
     p.routines.append(e.out)
     p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_bytefiles(p):
+    """A file of byte and a file of char on the same file: elements written
+    with one type (0, 10, 13, 26 and values above 127 among them) and read
+    back with the other; filesize, seek, filepos and eof, an element
+    overwritten in place and one added at the end; then erased."""
+    r = p.r
+    p.files += 1
+    fname = 'dt%03d%c.dat' % (p.seed % 1000, 'abcdefgh'[p.files - 1])
+    name = p.nm('bfile')
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var f: file of byte; g: file of char; b, b2: byte; c, c2: char; i, n, t: integer;')
+    e.begin()
+    e.w('assign(f, %s);' % pstr(fname))
+    e.w('assign(g, %s);' % pstr(fname))
+    special = [0, 10, 13, 26, 255, 128, r.randint(129, 254), r.randint(1, 127)]
+    r.shuffle(special)
+    special = special[:r.randint(4, len(special))]
+    loop = r.randint(0, 6)
+    mul, add = r.randint(1, 37), r.randint(0, 255)
+    total = len(special) + loop
+    # the first pass writes with one element type, the second reads with the other
+    bytes_first = r.random() < 0.6
+    if bytes_first:
+        w, wv, wv2, rd, rv, rv2 = 'f', 'b', 'b2', 'g', 'c', 'c2'
+        val = lambda x: str(x)
+        show, rshow = '%s', 'ord(%s)'
+    else:
+        w, wv, wv2, rd, rv, rv2 = 'g', 'c', 'c2', 'f', 'b', 'b2'
+        val = lambda x: '#%d' % x if r.random() < 0.5 else 'chr(%d)' % x
+        show, rshow = 'ord(%s)', '%s'
+    e.w('rewrite(%s);' % w)
+    k = 0
+    while k < len(special):
+        if k + 1 < len(special) and r.random() < 0.3:
+            e.w('%s := %s; %s := %s; write(%s, %s, %s);' % (wv, val(special[k]), wv2, val(special[k + 1]),
+                                                         w, wv, wv2))
+            k += 2
+        else:
+            e.w('%s := %s; write(%s, %s);' % (wv, val(special[k]), w, wv))
+            k += 1
+    if loop:
+        e.w('for i := 1 to %d do' % loop)
+        cv = 'chr((abs(p) + i * %d + %d) mod 256)' % (mul, add) if not bytes_first else \
+            '(abs(p) + i * %d + %d) mod 256' % (mul, add)
+        e.w('  begin %s := %s; write(%s, %s) end;' % (wv, cv, w, wv))
+    e.w("writeln('BW ', filesize(%s), ' ', filepos(%s), ' ', eof(%s));" % (w, w, w))
+    e.w('close(%s);' % w)
+    e.w('reset(%s);' % rd)
+    e.w("writeln('BR ', filesize(%s));" % rd)
+    e.w('t := 0; n := 0;')
+    e.w('while not eof(%s) do' % rd)
+    e.begin()
+    if r.random() < 0.3 and total % 2 == 0:
+        e.w('read(%s, %s, %s);' % (rd, rv, rv2))
+        e.w("write(%s, ' ', %s, ' ');" % (rshow % rv, rshow % rv2))
+        e.w('t := (t * 7 + %s + %s) mod 1000; n := n + 2;' % (rshow % rv, rshow % rv2))
+    else:
+        e.w('read(%s, %s);' % (rd, rv))
+        e.w("write(%s, ' ');" % (rshow % rv))
+        e.w('t := (t * 7 + %s) mod 1000; n := n + 1;' % (rshow % rv))
+    e.end()
+    e.w('writeln;')
+    p.show(e, 'BT', [('i', 't'), ('i', 'n')])
+    # seek and filepos, then overwrite an element right after reading one
+    pos = r.randint(0, total - 1)
+    e.w('seek(%s, %d);' % (rd, pos))
+    e.w("write('BP ', filepos(%s), ' ');" % rd)
+    e.w('read(%s, %s);' % (rd, rv))
+    e.w("writeln(%s, ' ', filepos(%s), ' ', eof(%s));" % (rshow % rv, rd, rd))
+    newv = r.choice([0, 10, 13, 26, 200, 255, r.randint(1, 254)])
+    if r.random() < 0.5:
+        e.w('seek(%s, %d);' % (rd, r.randint(0, total - 1)))
+    if rd == 'g':
+        e.w('%s := chr(%d);' % (rv, newv))
+    else:
+        e.w('%s := %d;' % (rv, newv))
+    e.w('write(%s, %s);' % (rd, rv))
+    e.w("writeln('BQ ', filepos(%s), ' ', filesize(%s));" % (rd, rd))
+    e.w('seek(%s, filesize(%s));' % (rd, rd))
+    e.w('write(%s, %s);' % (rd, rv))
+    e.w("writeln('BE ', filepos(%s), ' ', filesize(%s), ' ', eof(%s));" % (rd, rd, rd))
+    e.w('close(%s);' % rd)
+    # the whole file again through the writing type
+    e.w('reset(%s);' % w)
+    e.w("write('BA ', filesize(%s), ':');" % w)
+    e.w('for i := 1 to filesize(%s) do' % w)
+    e.w("  begin read(%s, %s); write(' ', %s); ck(%s) end;" % (w, wv, show % wv, show % wv))
+    e.w('writeln;')
+    e.w('close(%s);' % w)
+    e.w('erase(%s);' % r.choice([w, rd]))
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
+def sec_wrfuncs(p):
+    """write and writeln lists whose items call functions of the program
+    that write output themselves or change a global variable read by a
+    later item of the same list (each item is written before the next one
+    is evaluated), next to pure functions.  No single item depends on the
+    order in which its own operands are evaluated."""
+    r = p.r
+    b = p.nm('wf')
+    g = b + 'n'
+    p.globals.append('%s: integer;' % g)
+    fw, fg, fs, fc, fb, fr, fn, fp, fq = (b + x for x in (
+        'say', 'bump', 'str', 'chr', 'flip', 'real', 'nest', 'pure', 'sq'))
+    kw = r.randint(-99, 99)
+    e = E()
+    e.w('function %s: integer;' % fw)
+    e.begin()
+    e.w("write(%s);" % pstr('[in %s]' % fw))
+    e.w('%s := %d;' % (fw, kw))
+    e.end()
+    e.w('function %s(d: integer): integer;' % fg)
+    e.begin()
+    e.w('%s := %s + d;' % (g, g))
+    e.w('%s := %s * 2;' % (fg, g))
+    e.end()
+    e.w('function %s(k: integer): %s;' % (fs, p.str_any))
+    e.w('var s: %s;' % p.str_any)
+    e.begin()
+    e.w("write('<s', k, '>');")
+    e.w('str(k + %s, s);' % g)
+    e.w('%s := %s + s;' % (fs, pstr(r.choice(WORDS)[:6])))
+    e.end()
+    e.w('function %s(k: integer): char;' % fc)
+    e.begin()
+    if r.random() < 0.5:
+        e.w("writeln('(c', k, ')');")
+    else:
+        e.w("write('(c)');")
+    e.w("%s := chr(ord('a') + abs(k + %s) mod 26);" % (fc, g))
+    e.end()
+    e.w('function %s: boolean;' % fb)
+    e.begin()
+    e.w('%s := -%s;' % (g, g))
+    e.w('%s := %s > 0;' % (fb, g))
+    e.end()
+    e.w('function %s(k: integer): real;' % fr)
+    e.begin()
+    e.w('%s := %s + k;' % (g, g))
+    e.w("write('{r}');")
+    e.w('%s := %s / 4;' % (fr, g))
+    e.end()
+    e.w('function %s: integer;' % fn)
+    e.begin()
+    e.w("write('{', %s(1), ':', %s, '}');" % (fg, g))
+    e.w('%s := %s;' % (fn, g))
+    e.end()
+    e.w('function %s(k: integer): integer;' % fp)
+    e.begin()
+    e.w('%s := (k mod 100 * %d + %d) mod 100;' % (fp, r.randint(1, 9), r.randint(0, 50)))
+    e.end()
+    e.w('function %s(k: integer): integer;' % fq)
+    e.begin()
+    e.w('%s := sqr(k mod 50);' % fq)
+    e.end()
+    name = b + 'main'
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var i: integer;')
+    e.begin()
+    e.w('%s := p mod 100;' % g)
+    # items: (text, impure) -- an impure item calls one function with effects
+    items = [
+        ("' '", False), ("' n='", False), ("'|'", False),
+        (g, False), ('%s:4' % g, False), ('%s + 1' % g, False),
+        (fw, True), ('%s:5' % fw, True), ('%s * 2' % fw, True),
+        ('%s(%d)' % (fg, r.randint(-3, 3)), True), ('%s(1):6' % fg, True),
+        ('%s(2) + 1' % fg, True), ('%s(%s)' % (fg, fw), True),
+        ('%s(%d)' % (fs, r.randint(0, 9)), True), ('%s(%s)' % (fs, g), True),
+        ('%s(%d)' % (fc, r.randint(0, 9)), True), ('%s(%d):3' % (fc, r.randint(0, 9)), True),
+        (fb, True), ('%s:6' % fb, True),
+        ('%s(%d):8:2' % (fr, r.randint(-5, 5)), True),
+        (fn, True),
+        ('%s(%s)' % (fp, g), False), ('%s(%s(3))' % (fp, fq), False),
+        ('%s(%s) + %s(7)' % (fq, g, fp), False), ('%s(%d):4' % (fq, r.randint(-20, 20)), False),
+    ]
+    e.w("writeln('a=', %s, ' b=', %s);" % (fw, fw))
+    e.w("writeln(%s(1), ' ', %s);" % (fg, g))
+    for _ in range(r.randint(3, 6)):
+        pick = [r.choice(items) for _ in range(r.randint(2, 6))]
+        if not any(imp for _, imp in pick):
+            pick.append(r.choice([it for it in items if it[1]]))
+        if r.random() < 0.3:
+            pick.insert(0, ("'L'", False))
+        # mostly a separator between two items, so that numbers stay apart
+        parts = [pick[0][0]]
+        for t, _ in pick[1:]:
+            if r.random() < 0.8:
+                parts.append(r.choice(["' '", "' '", "','", "' / '"]))
+            parts.append(t)
+        e.w('%s(%s);' % (r.choice(['write', 'writeln', 'writeln']), ', '.join(parts)))
+    e.w('writeln;')
+    if r.random() < 0.5:
+        e.w('for i := 1 to %d do' % r.randint(2, 4))
+        e.w("  write(i, ':', %s(i), ' ', %s, ' ');" % (fg, g))
+        e.w('writeln;')
+    p.show(e, 'WF', [('i', g)])
+    close_section_routine(p, e, name)
 
 
 def sec_scopes(p):
@@ -2454,7 +2750,8 @@ def sec_params(p):
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
             sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr,
-            sec_exits, sec_textio, sec_strparm, sec_forbc, sec_variants, sec_params]
+            sec_exits, sec_textio, sec_strparm, sec_forbc, sec_variants, sec_params,
+            sec_bytefiles, sec_wrfuncs]
 
 
 DIRWORDS = ['no range checks', 'checks on', 'options', 'set here', 'io checks again',
@@ -2525,6 +2822,11 @@ def generate(seed, skip=()):
     out.append('  chk := 0;')
     out += p.main.out
     out.append("  writeln('checksum ', chk);")
+    # comments holding parentheses, quotes and the other kind's marks
+    # between the lines after the heading (none after the final END.)
+    head = len(pre) + 1
+    rate = 0 if 'comments' in skip else r.choice([0, 0.02, 0.04, 0.08])
+    out = out[:head] + sprinkle_comments(r, out[head:], rate)
     out.append('end.')
     return '\n'.join(out) + '\n'
 
@@ -2537,7 +2839,7 @@ def main():
         args = args[:1]
     if len(args) != 1:
         sys.stderr.write('usage: gen.py SEED [--skip SECTION,...]\n'
-                         'sections: %s\n' % ' '.join(s.__name__[4:] for s in SECTIONS))
+                         'sections: %s comments\n' % ' '.join(s.__name__[4:] for s in SECTIONS))
         sys.exit(2)
     sys.stdout.write(generate(int(args[0]), skip))
 
