@@ -112,6 +112,7 @@ void LexerBase::open_include(const std::string& in_name, const std::string& out_
   if (!in) fatal(no_input);
   // An output name equal to the input name would empty the file being read: refuse it.
   FILE* out = out_name == in_name ? nullptr : fopen(out_name.c_str(), "w");
+  if (out) large_buffer(out);
   if (!out) {
     fclose(in);
     fatal(no_output);

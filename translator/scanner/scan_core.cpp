@@ -151,15 +151,13 @@ void ScanCore::newline_read() {
   while (buf + sizeof buf - p < 7) *--p = ' ';
   *--p = ' ';
   *--p = includes_.empty() ? ' ' : 'I';
-  fwrite(p, 1, static_cast<size_t>(buf + sizeof buf - p), messages_);
+  fwrite_unlocked(p, 1, static_cast<size_t>(buf + sizeof buf - p), messages_);
 }
 
+// Tokens are short: a plain loop beats a library search here.
 void ScanCore::count_lines(const char* text, size_t len) {
-  const char* end = text + len;
-  while ((text = static_cast<const char*>(memchr(text, '\n', static_cast<size_t>(end - text))))) {
-    newline_read();
-    ++text;
-  }
+  for (size_t i = 0; i < len; ++i)
+    if (text[i] == '\n') newline_read();
 }
 
 // The 1-based line of the token that a diagnostic is near; at the end of the input, the last
@@ -181,5 +179,7 @@ void ScanCore::note_word(std::string_view lower_word) {
   else if (routine_name > 0)
     --routine_name;
 }
+
+void large_buffer(FILE* file) { setvbuf(file, nullptr, _IOFBF, 1 << 17); }
 
 }  // namespace scanner

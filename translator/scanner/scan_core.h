@@ -79,6 +79,16 @@ const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std
 
 // ASCII case conversions of names (the 8-bit characters stay as they are).
 std::string lower_case(std::string_view text);
+// Whether a text has no upper-case letter (so lower_case would copy it unchanged).
+inline bool is_lower_case(std::string_view text) {
+  for (char c : text)
+    if (c >= 'A' && c <= 'Z') return false;
+  return true;
+}
+
+// Gives a file written by a pass a buffer of 128 KB: output reaches the system in few large
+// writes.  Call before the first write.
+void large_buffer(FILE* file);
 void lower_in_place(std::string& text);
 std::string upper_case(std::string_view text);
 

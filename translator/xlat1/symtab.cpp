@@ -95,18 +95,19 @@ void SymTab::copy(Sym* dst, const Sym* src) {
   }
 }
 
+// Names arrive in lower case from the scanner: they are looked up without a copy.
 Sym* SymTab::lookup(std::string_view text) const {
-  std::string name = lwr(text);
-  if (name == "integer" && t_integer) return t_integer;
-  if (name == "char" && t_char) return t_char;
-  return chain_.newest(name);
+  if (!scanner::is_lower_case(text)) return lookup(lwr(text));
+  if (text == "integer" && t_integer) return t_integer;
+  if (text == "char" && t_char) return t_char;
+  return chain_.newest(text);
 }
 
 Sym* SymTab::local(std::string_view text) const {
-  std::string name = lwr(text);
-  if (name == "integer" && t_integer) return t_integer;
-  if (name == "char" && t_char) return t_char;
-  return chain_.newest_local(name);
+  if (!scanner::is_lower_case(text)) return local(lwr(text));
+  if (text == "integer" && t_integer) return t_integer;
+  if (text == "char" && t_char) return t_char;
+  return chain_.newest_local(text);
 }
 
 int SymTab::token(Kind kind) {

@@ -50,6 +50,7 @@ Translator::~Translator() {
   free(block_buf_);
   for (int d = 1; d <= kMaxNest; ++d) {
     if (levels_[d].temp) fclose(levels_[d].temp);
+    free(levels_[d].text);
     if (!levels_[d].temp_name.empty()) unlink(levels_[d].temp_name.c_str());
     if (d < kTempSlots) temp_used[d] = 0;
   }
@@ -152,10 +153,11 @@ std::string Translator::join(const SymList* list, const char* separator) {
   return text;
 }
 
-// nest_open: each routine is written into a temporary file and reaches the main output when
-// it is complete, after the routines nested in it.  Each nesting level has a file of its own,
-// made by the first routine at that level and written again from the start by the next ones
-// (creating and removing a file per routine would cost more than the rest of the work).
+// nest_open: each routine is written aside and reaches the main output when it is complete,
+// after the routines nested in it.  Each nesting level has a temporary file of its own, made
+// by the first routine at that level (so a folder where none can be made stops the run as
+// before), and a stream in memory that the routines at that level write from the start (file
+// calls per routine would cost more than the rest of the work).
 void Translator::nest_open(bool function) {
   if (2 * core.depth() + nest_depth > kMaxNest || nest_depth == kMaxNest)
     p1_fatal(function ? "Function nested too deeply" : "Procedure nested too deeply");
@@ -176,9 +178,9 @@ void Translator::nest_open(bool function) {
       snprintf(temp_names[nest_depth], sizeof temp_names[nest_depth], "%s", name);
       temp_used[nest_depth] = 1;
     }
-    FILE* temp = fd >= 0 ? fdopen(fd, "w+") : nullptr;  // written, then read back by nest_merge
+    if (fd >= 0) close(fd);
+    FILE* temp = fd >= 0 ? open_memstream(&level.text, &level.text_size) : nullptr;
     if (!temp) {
-      if (fd >= 0) close(fd);
       --nest_depth;
       p1_fatal("Cannot create temporary file [%s]", name);
     }
@@ -235,13 +237,11 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   Level& level = levels_[nest_depth];
   FILE* temp = level.temp;
   out.set_stream(levels_[0].stream);
-  // The file may hold an earlier, longer routine after this one's text.
+  // The stream may hold an earlier, longer routine after this one's text.
   long left = ftell(temp);
-  if (left < 0 || fflush(temp) != 0 || fseek(temp, 0, SEEK_SET) != 0)
+  if (left < 0 || fflush(temp) != 0 || !level.text || static_cast<size_t>(left) > level.text_size)
     p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
-  std::string text(static_cast<size_t>(left), '\0');
-  if (left > 0 && fread(text.data(), 1, text.size(), temp) != text.size())
-    p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
+  std::string text(level.text, static_cast<size_t>(left));
   RoutineInfo& info = routine_info_[r];
   if (!body_with_temps_.empty() && info.body_offset >= 0 && info.body_offset <= left)
     text.insert(static_cast<size_t>(info.body_offset), with_temp_section());
@@ -564,6 +564,9 @@ void Translator::flush_block() {
 }
 
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
+  // The running line count is written for every line: a redirected standard output takes it
+  // in large writes (a terminal keeps its own buffering, so the count is seen as it runs).
+  if (std_out == stdout && !isatty(fileno(stdout))) scanner::large_buffer(stdout);
   if (argc > 3) {
     fputs("Turbo Pascal Translator Pass One\n"
           "Parameter Usage :\n"
@@ -595,6 +598,7 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
       fprintf(std_err, "\nCannot find output file [%s]\n\n", argv[2]);
       return 1;
     }
+    scanner::large_buffer(main_out);
   }
   int status = 0;
   {

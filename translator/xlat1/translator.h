@@ -141,6 +141,8 @@ class Translator : public scanner::Pass1Hooks {
     FILE* stream = nullptr;    // the stream that was current when this level was left
     std::string temp_name;     // the temporary file of the routines at this level
     FILE* temp = nullptr;      // open from the first routine at this level to the end
+    char* text = nullptr;      // what `temp` holds (it writes into memory)
+    size_t text_size = 0;
     Sym* routine = nullptr;    // the routine whose heading was read at this level
   };
   static constexpr int kMaxNest = 16;

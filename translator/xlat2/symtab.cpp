@@ -54,12 +54,13 @@ void SymTab::scope_leave() {
       [&](const Sym* s) { return s->kind == Kind::forward_ref || kept.count(s) != 0; });
 }
 
+// Names arrive in lower case from the scanner: they are looked up without a copy.
 Sym* SymTab::find(std::string_view text) {
-  std::string name = lwr(text);
-  if (name == "integer") return t_integer;
-  if (name == "char") return t_char;
-  if (Sym* s = chain_.newest(name)) return s;
-  return add(name, name, Kind::untyped);
+  if (!scanner::is_lower_case(text)) return find(lwr(text));
+  if (text == "integer") return t_integer;
+  if (text == "char") return t_char;
+  if (Sym* s = chain_.newest(text)) return s;
+  return add(text, text, Kind::untyped);
 }
 
 int SymTab::token(Kind kind) {

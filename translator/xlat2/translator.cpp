@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include <unistd.h>
 
 #include "builtins.h"
 
@@ -77,6 +78,9 @@ int Translator::classify(const std::string& word, scanner::TokenValue& v) {
 }
 
 int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
+  // The running line count is written for every line: a redirected standard output takes it
+  // in large writes (a terminal keeps its own buffering, so the count is seen as it runs).
+  if (std_out == stdout && !isatty(fileno(stdout))) scanner::large_buffer(stdout);
   if (argc > 3) {
     fputs("\nTurbo Pascal Translator Pass Two\n"
           "Parameter Usage :\n"
@@ -104,6 +108,7 @@ int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
       fprintf(std_err, "Cannot find output file [%s]\n\n", argv[2]);
       return 1;
     }
+    scanner::large_buffer(c_out);
   }
   int status = 0;
   {
