@@ -11,9 +11,15 @@ a shared machine, whose other work only ever slows a run down, the best run is t
 figure).  A last row translates a program whose
 statements all stand in one routine, to show that memory does not grow with a routine.
 
-Usage: bench/run.py [--build DIR] [--runs N] [SIZE ...]   (default sizes 10000 100000 1000000)
+The outputs of both passes (the main output and the include outputs) are hashed for each
+size and compared with bench/output_hashes.txt, so that a faster build is also seen to write
+the same bytes; --record-hashes writes that file from this build.
+
+Usage: bench/run.py [--build DIR] [--runs N] [--record-hashes] [SIZE ...]
+       (default sizes 10000 100000 1000000)
 """
 import argparse
+import hashlib
 import os
 import statistics
 import subprocess
@@ -24,6 +30,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TIME = "/usr/bin/time"  # GNU time, for the peak resident memory
+HASHES = ROOT / "bench" / "output_hashes.txt"
 
 
 def count_lines(paths):
@@ -75,6 +82,14 @@ class Program:
         if "xlat2" not in self.lines:
             self.lines["xlat2"] = count_lines([self.dir / "bench.pa"] + sorted(self.dir.glob("*.pa2")))
 
+    def output_hash(self):
+        """SHA-256 of both passes' outputs, file by file in name order."""
+        h = hashlib.sha256()
+        for f in sorted(self.dir.iterdir()):
+            if f.suffix in (".pa", ".c", ".pa2", ".pa3"):
+                h.update(f.name.encode() + b"\0" + f.read_bytes())
+        return h.hexdigest()
+
     def median(self, name):
         return statistics.median(self.times[name])
 
@@ -93,6 +108,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default=str(ROOT / "build-release"))
     ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--record-hashes", action="store_true")
     ap.add_argument("sizes", nargs="*", type=int, default=[10000, 100000, 1000000])
     args = ap.parse_args()
     build = Path(args.build)
@@ -117,6 +133,31 @@ def main():
     one = Program(programs[-1].size, big_routine=True)
     one.run(build)
     one.rows(f"{one.size:,} in one routine")
+    check_hashes(programs + [one], args.record_hashes)
+
+
+def check_hashes(programs, record):
+    """Compares the outputs' hashes with the recorded ones (or records them)."""
+    labels = [f"{p.size}{'-one-routine' if p is programs[-1] else ''}" for p in programs]
+    current = {label: p.output_hash() for label, p in zip(labels, programs)}
+    if record:
+        HASHES.write_text("".join(f"{label} {h}\n" for label, h in current.items()))
+        print(f"output hashes recorded in {HASHES.relative_to(ROOT)}")
+        return
+    if not HASHES.exists():
+        print("no recorded output hashes (bench/run.py --record-hashes writes them)")
+        return
+    recorded = dict(line.split() for line in HASHES.read_text().splitlines() if line.strip())
+    changed = [label for label in labels if label in recorded and recorded[label] != current[label]]
+    unknown = [label for label in labels if label not in recorded]
+    for label in changed:
+        print(f"OUTPUT CHANGED for {label} lines")
+    if unknown:
+        print(f"no recorded hash for: {', '.join(unknown)}")
+    if not changed:
+        print("outputs identical to the recorded ones")
+    if changed:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
