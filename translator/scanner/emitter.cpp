@@ -6,9 +6,29 @@
 
 namespace scanner {
 
+// Most formats hold only texts ("%s") among their words: those are written piece by piece,
+// which costs a fraction of a formatted print.
+static bool texts_only(const char* fmt) {
+  for (const char* p = fmt; *p; ++p)
+    if (*p == '%' && p[1] != 's') return false;
+  return true;
+}
+
 void Emitter::emit(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
+  if (texts_only(fmt)) {
+    const char* piece = fmt;
+    for (const char* p = fmt;; ++p) {
+      if (*p != '%' && *p) continue;
+      put(std::string_view(piece, static_cast<size_t>(p - piece)));
+      if (!*p) break;
+      put(va_arg(ap, const char*));
+      piece = ++p + 1;
+    }
+    va_end(ap);
+    return;
+  }
   if (capture_) {
     va_list again;
     va_copy(again, ap);

@@ -17,12 +17,13 @@ class Emitter {
   void set_stream(FILE* stream) { stream_ = stream; }
 
   void emit(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  // The passes are single-threaded: their streams are written without locking.
   void put(std::string_view text) {
-    fwrite(text.data(), 1, text.size(), stream_);
+    fwrite_unlocked(text.data(), 1, text.size(), stream_);
     if (capture_) capture_->append(text);
   }
   void put_char(char c) {
-    putc(c, stream_);
+    putc_unlocked(c, stream_);
     if (capture_) capture_->push_back(c);
   }
 

@@ -1,5 +1,6 @@
 #include "scan_core.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace scanner {
@@ -21,6 +22,17 @@ size_t SourceReader::read(char* buf, size_t max) {
     if (pos_ == len_ && !fill()) {
       ended_ = true;
       break;
+    }
+    // Plain characters go over in one run, up to the first that needs a look of its own.
+    const char* src = block_.data() + pos_;
+    const size_t run = std::min(len_ - pos_, max - n);
+    size_t k = 0;
+    while (k < run && src[k] != '\r' && src[k] != 0 && src[k] != 0x1A) ++k;
+    if (k > 0) {
+      memcpy(buf + n, src, k);
+      n += k;
+      pos_ += k;
+      continue;
     }
     char c = block_[pos_++];
     if (c == 0 || c == 0x1A) {
@@ -64,14 +76,44 @@ std::string format_text(const char* fmt, va_list ap) {
   return text;
 }
 
+// Byte order, as std::string_view::compare, without measuring the table's word first.
+static int compare_word(std::string_view word, const char* entry) {
+  size_t i = 0;
+  for (; i < word.size(); ++i) {
+    const auto a = static_cast<unsigned char>(word[i]), b = static_cast<unsigned char>(entry[i]);
+    if (b == 0) return 1;  // the entry is a prefix of the word
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return entry[i] == 0 ? 0 : -1;
+}
+
 const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
   // No reserved word is longer than "otherwise" or "procedure": most names end here.
   if (word.size() > 9) return nullptr;
-  long low = 0;
-  long high = static_cast<long>(entries) - 1;
+  // The entries that start with the word's first character (the table is sorted), found once
+  // per table; the search runs within them.
+  struct Starts {
+    const ReservedWord* table = nullptr;
+    long first[257] = {};
+  };
+  static Starts starts[2];
+  Starts* s = starts[0].table == table ? &starts[0] : starts[1].table == table ? &starts[1] : nullptr;
+  if (!s) {
+    s = starts[0].table ? &starts[1] : &starts[0];
+    s->table = table;
+    long i = 0;
+    for (int c = 0; c < 256; ++c) {
+      while (i < static_cast<long>(entries) && static_cast<unsigned char>(table[i].word[0]) < c) ++i;
+      s->first[c] = i;
+    }
+    s->first[256] = static_cast<long>(entries);
+  }
+  const unsigned char c0 = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  long low = s->first[c0];
+  long high = s->first[c0 + 1] - 1;
   while (low <= high) {
     long mid = (low + high) / 2;
-    int cmp = word.compare(table[mid].word);
+    int cmp = compare_word(word, table[mid].word);
     if (cmp == 0) return table[mid].token ? &table[mid] : nullptr;
     if (cmp < 0)
       high = mid - 1;
