@@ -581,6 +581,12 @@ static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, i
    of untyped files when the flag is set (which is then the element size).  A file is a
    text when its element size is 1 without the mark of a file of one-byte elements
    (XLT_BYTE_FILE) and without a record size. */
+static int elements_typed(long *elsize, int flag) {
+  int typed = flag || *elsize < 0 || *elsize > 1;
+  if (*elsize < 0) *elsize = -*elsize;
+  return typed;
+}
+
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
   if (flag) {
@@ -589,8 +595,7 @@ void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
     elsize = va_arg(ap, int);
     va_end(ap);
   }
-  typed = flag || elsize < 0 || elsize > 1;
-  if (elsize < 0) elsize = -elsize;
+  typed = elements_typed(&elsize, flag);
   /* A typed file may be written after a reset as well. */
   open_file(f, elsize, typed, typed ? "r+b" : "rb", typed ? 3 : 1, IO_NOT_FOUND);
 }
@@ -603,8 +608,7 @@ void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
     elsize = va_arg(ap, int);
     va_end(ap);
   }
-  typed = flag || elsize < 0 || elsize > 1;
-  if (elsize < 0) elsize = -elsize;
+  typed = elements_typed(&elsize, flag);
   open_file(f, elsize, typed, typed ? "w+b" : "wb", typed ? 3 : 2, IO_CANNOT_CREATE);
 }
 

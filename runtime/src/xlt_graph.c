@@ -443,13 +443,9 @@ void xlt_graph_text(const char *text, size_t n) {
       continue;
     } else {
       int r, k;
-      if (text_row >= 25) text_row = 25;
-      if (text_row < 25) {
-        for (r = 0; r < 8; ++r)
-          for (k = 0; k < 8; ++k)
-            dots[text_row * 8 + r][text_col * 8 + k] =
-                (unsigned char)(xlt_font8x8[ch][r] & (0x80 >> k) ? fg : 0);
-      }
+      for (r = 0; r < 8; ++r)
+        for (k = 0; k < 8; ++k)
+          dots[text_row * 8 + r][text_col * 8 + k] = (unsigned char)(xlt_font8x8[ch][r] & (0x80 >> k) ? fg : 0);
       if (++text_col >= cols) {
         text_col = 0;
         ++text_row;

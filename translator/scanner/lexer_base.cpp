@@ -1,7 +1,6 @@
 #include "lexer_base.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace scanner {
@@ -9,11 +8,6 @@ namespace scanner {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string folded(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The file that an include name stands for, as on the case-blind system the programs come
 // from: the name itself when it exists; else, part by part ("\" separating folders too), the
@@ -31,11 +25,11 @@ std::string case_blind(const std::string& name) {
       found /= part;
       continue;
     }
-    const std::string want = folded(part.string());
+    const std::string want = lower_case(part.string());
     fs::path match;
     int matches = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(found.empty() ? fs::path(".") : found, ec)) {
-      if (folded(e.path().filename().string()) != want) continue;
+      if (lower_case(e.path().filename().string()) != want) continue;
       match = e.path().filename();
       ++matches;
     }
@@ -112,11 +106,11 @@ void LexerBase::open_include(const std::string& in_name, const std::string& out_
   if (!in) fatal(no_input);
   // An output name equal to the input name would empty the file being read: refuse it.
   FILE* out = out_name == in_name ? nullptr : fopen(out_name.c_str(), "w");
-  if (out) large_buffer(out);
   if (!out) {
     fclose(in);
     fatal(no_output);
   }
+  large_buffer(out);
   core_.push_include(in, out, in_name);
 }
 

@@ -114,9 +114,8 @@ int Pass2Lexer::quoted_literal(TokenValue& v) {
   return p2::StrConst;
 }
 
-// { ... } -> /* ... */, each continued line indented like the code around it
-// The text of a comment into the C comment: "*/" in it would end the C comment early, so
-// a blank goes between its two characters.
+// One character of a comment into the C comment, each continued line indented like the code
+// around it: "*/" in it would end the C comment early, so a blank goes between the two.
 void Pass2Lexer::comment_char(int c, int& previous) {
   Emitter& out = core_.out();
   if (c == '/' && previous == '*') out.put_char(' ');

@@ -1,5 +1,7 @@
 #include "scan_core.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -223,5 +225,9 @@ void ScanCore::note_word(std::string_view lower_word) {
 }
 
 void large_buffer(FILE* file) { setvbuf(file, nullptr, _IOFBF, 1 << 17); }
+
+void buffer_redirected_progress(FILE* std_out) {
+  if (std_out == stdout && !isatty(fileno(stdout))) large_buffer(stdout);
+}
 
 }  // namespace scanner

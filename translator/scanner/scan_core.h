@@ -89,6 +89,10 @@ inline bool is_lower_case(std::string_view text) {
 // Gives a file written by a pass a buffer of 128 KB: output reaches the system in few large
 // writes.  Call before the first write.
 void large_buffer(FILE* file);
+// The running line count is written for every line: standard output redirected to a file
+// takes it in large writes (a terminal keeps its own buffering, so the count is seen as it
+// runs).  Call before the first write.
+void buffer_redirected_progress(FILE* std_out);
 void lower_in_place(std::string& text);
 std::string upper_case(std::string_view text);
 

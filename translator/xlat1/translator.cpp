@@ -65,15 +65,10 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 
 // The position prefix: file and line, then up to 20 characters of the current token.
 std::string Translator::position() {
-  std::string prefix;
-  prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
+  std::string prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
   std::string near = core.near_text();
-  if (!near.empty()) {
-    if (!prefix.empty()) prefix += ' ';
-    prefix += "near \"" + near + "\"";
-  }
-  if (!prefix.empty()) prefix += ": ";
-  return prefix;
+  if (!near.empty()) prefix += " near \"" + near + "\"";
+  return prefix + ": ";
 }
 
 
@@ -564,9 +559,7 @@ void Translator::flush_block() {
 }
 
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
-  // The running line count is written for every line: a redirected standard output takes it
-  // in large writes (a terminal keeps its own buffering, so the count is seen as it runs).
-  if (std_out == stdout && !isatty(fileno(stdout))) scanner::large_buffer(stdout);
+  scanner::buffer_redirected_progress(std_out);
   if (argc > 3) {
     fputs("Turbo Pascal Translator Pass One\n"
           "Parameter Usage :\n"

@@ -10,6 +10,13 @@ Kind base_kind(Sym* type) {
   return b ? b->kind : Kind::untyped;
 }
 
+bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> names) {
+  if (routine->code == 0) return false;
+  for (std::string_view n : names)
+    if (routine->name == n) return true;
+  return false;
+}
+
 namespace {
 
 enum class Family { number, text, other };
@@ -47,7 +54,6 @@ std::string fill(const std::string& tmpl, char letter, const std::string& args) 
   return out;
 }
 
-
 // Integers of every size and their subranges take the integer versions of abs, sqr and random.
 bool integral(Sym* type) {
   switch (base_kind(type)) {
@@ -60,12 +66,8 @@ bool integral(Sym* type) {
 
 // Built-ins whose arguments are numbers although their modes let anything through.
 bool number_argument(const Sym* r) {
-  static const char* const names[] = {"round", "trunc", "odd", "chr", "hi", "lo", "swap", "delay",
-                                      "sound", "gotoxy", "abs", "sqr", "random", "halt"};
-  if (r->code == 0) return false;
-  for (const char* n : names)
-    if (r->name == n) return true;
-  return false;
+  return builtin_named(r, {"round", "trunc", "odd", "chr", "hi", "lo", "swap", "delay", "sound", "gotoxy",
+                           "abs", "sqr", "random", "halt"});
 }
 
 }  // namespace

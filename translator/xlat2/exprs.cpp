@@ -372,10 +372,7 @@ Expr* Translator::in_set(Expr* element, Expr* set) {
 // Built-in functions that change what a later call would find: reading input, the I/O
 // status, the random sequence.
 static bool changes_state(const Sym* builtin) {
-  static const char* const names[] = {"eof", "eoln", "seekeof", "seekeoln", "ioresult", "random", "keypressed"};
-  for (const char* n : names)
-    if (builtin->name == n) return true;
-  return false;
+  return builtin_named(builtin, {"eof", "eoln", "seekeof", "seekeoln", "ioresult", "random", "keypressed"});
 }
 
 // Whether an assignment to `target` changes something outside the routine being translated:
@@ -403,7 +400,7 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
   if (fn->code == 0 && effectful(fn)) {
     ++program_calls;
     note_effect();
-  } else if (fn->code != 0 && changes_state(fn)) {
+  } else if (changes_state(fn)) {
     note_effect();
   }
   return bi_call(fn, args);

@@ -51,7 +51,8 @@ struct Sym : scanner::ChainLinks<Sym> {
   int16_t code = 0;
   int16_t nparams = 0;
   // The program's routines: whether a call may change anything but the routine's own
-  // variables (output, input, globals, VAR parameters, the heap); true until known otherwise.
+  // variables (output, input, globals, VAR parameters, the heap).  A FORWARD or EXTERNAL
+  // routine has it until its body is read.
   bool effects = false;
 };
 

@@ -1,6 +1,5 @@
 #include "translator.h"
 
-#include <unistd.h>
 
 #include "builtins.h"
 
@@ -31,15 +30,10 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 
 // The position prefix of every diagnostic: file and line, then the current token.
 std::string Translator::write_position() {
-  std::string prefix;
-  prefix = core.file_name() + " (" + std::to_string(core.diagnostic_line()) + ")";
+  std::string prefix = core.file_name() + " (" + std::to_string(core.diagnostic_line()) + ")";
   std::string near = core.near_text();
-  if (!near.empty()) {
-    if (!prefix.empty()) prefix += ' ';
-    prefix += "near \"" + near + "\"";
-  }
-  if (!prefix.empty()) prefix += ": ";
-  return prefix;
+  if (!near.empty()) prefix += " near \"" + near + "\"";
+  return prefix + ": ";
 }
 
 
@@ -78,9 +72,7 @@ int Translator::classify(const std::string& word, scanner::TokenValue& v) {
 }
 
 int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
-  // The running line count is written for every line: a redirected standard output takes it
-  // in large writes (a terminal keeps its own buffering, so the count is seen as it runs).
-  if (std_out == stdout && !isatty(fileno(stdout))) scanner::large_buffer(stdout);
+  scanner::buffer_redirected_progress(std_out);
   if (argc > 3) {
     fputs("\nTurbo Pascal Translator Pass Two\n"
           "Parameter Usage :\n"

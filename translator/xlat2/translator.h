@@ -36,6 +36,8 @@ using ExprList = std::vector<Expr*>;
 
 // The kind of a type with its aliases followed.
 Kind base_kind(Sym* type);
+// Whether a built-in routine is one of those named.
+bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> names);
 // The character code of a C character constant: 'a', '\\' or '\101'.
 int char_code(const std::string& text);
 
