@@ -195,6 +195,10 @@ TEST(ScannerTokens, NulAndCtrlZEndTheFile) {
       {std::string("a \0 := 1", 8), "Identifier a"},
       {"a\x1a b", "Identifier a"},
       {"a\r\n\x1a\r\nb", "Identifier a"},
+      // Long runs of plain text are read eight bytes at a time: the end is found at any offset.
+      {std::string("abcdefghijklmnop qrs\0tuvwxyz", 28), "Identifier abcdefghijklmnop | Identifier qrs"},
+      {"abcdefghijklmnopqrstu\x1a" "vwxyz", "Identifier abcdefghijklmnopqrstu"},
+      {"abcdefghijklmno\r\npqrstuvw\r\nxyz", "Identifier abcdefghijklmno | Identifier pqrstuvw | Identifier xyz"},
       {std::string("'ab\0cd'", 7), "FATAL test.pa (1) near \"'\":  ERROR Unexpected end of input\n"},
       {std::string("{ab\0}", 5), "FATAL test.pa (1) near \"{\":  ERROR End of file reached before end of program.\n"},
   });

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace scanner {
@@ -17,6 +18,22 @@ bool SourceReader::fill() {
   return len_ > 0;
 }
 
+// How many of the n bytes at p come before the first carriage return, NUL or Ctrl-Z.  Eight
+// bytes are looked at together: a byte equal to one of the three makes its word, xored with
+// that byte repeated, hold a zero byte, which the usual bit test finds.
+static size_t plain_run(const char* p, size_t n) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto has_zero = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t v;
+    memcpy(&v, p + k, 8);
+    if (has_zero(v) | has_zero(v ^ (ones * '\r')) | has_zero(v ^ (ones * 0x1A))) break;
+  }
+  while (k < n && p[k] != '\r' && p[k] != 0 && p[k] != 0x1A) ++k;
+  return k;
+}
+
 // DOS text: CR LF reads as LF, and a NUL or Ctrl-Z ends the file.
 size_t SourceReader::read(char* buf, size_t max) {
   size_t n = 0;
@@ -28,8 +45,7 @@ size_t SourceReader::read(char* buf, size_t max) {
     // Plain characters go over in one run, up to the first that needs a look of its own.
     const char* src = block_.data() + pos_;
     const size_t run = std::min(len_ - pos_, max - n);
-    size_t k = 0;
-    while (k < run && src[k] != '\r' && src[k] != 0 && src[k] != 0x1A) ++k;
+    size_t k = plain_run(src, run);
     if (k > 0) {
       memcpy(buf + n, src, k);
       n += k;
@@ -78,50 +94,50 @@ std::string format_text(const char* fmt, va_list ap) {
   return text;
 }
 
-// Byte order, as std::string_view::compare, without measuring the table's word first.
-static int compare_word(std::string_view word, const char* entry) {
-  size_t i = 0;
-  for (; i < word.size(); ++i) {
-    const auto a = static_cast<unsigned char>(word[i]), b = static_cast<unsigned char>(entry[i]);
-    if (b == 0) return 1;  // the entry is a prefix of the word
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return entry[i] == 0 ? 0 : -1;
+namespace {
+
+// A word's place in a reserved-word table of 256 slots: its length and three of its letters.
+unsigned reserved_slot(std::string_view w) {
+  auto c = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(w[i])); };
+  return (static_cast<unsigned>(w.size()) * 61u + c(0) * 7u + c(w.size() - 1) * 3u + c(w.size() / 2)) & 255u;
 }
 
-const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
-  // No reserved word is longer than "otherwise" or "procedure": most names end here.
-  if (word.size() > 9) return nullptr;
-  // The entries that start with the word's first character (the table is sorted), found once
-  // per table; the search runs within them.
-  struct Starts {
-    const ReservedWord* table = nullptr;
-    long first[257] = {};
-  };
-  static Starts starts[2];
-  Starts* s = starts[0].table == table ? &starts[0] : starts[1].table == table ? &starts[1] : nullptr;
-  if (!s) {
-    s = starts[0].table ? &starts[1] : &starts[0];
-    s->table = table;
-    long i = 0;
-    for (int c = 0; c < 256; ++c) {
-      while (i < static_cast<long>(entries) && static_cast<unsigned char>(table[i].word[0]) < c) ++i;
-      s->first[c] = i;
+// The words of a table placed by reserved_slot, each in the first free slot from its own on.
+struct ReservedSlots {
+  const ReservedWord* table = nullptr;
+  size_t longest = 0;
+  int16_t entry[256];
+  uint8_t length[256];
+
+  void fill(const ReservedWord* t, size_t entries) {
+    table = t;
+    std::fill(std::begin(entry), std::end(entry), int16_t{-1});
+    for (size_t i = 0; i < entries; ++i) {
+      std::string_view w = t[i].word;
+      if (w.empty() || t[i].token == 0) continue;
+      longest = std::max(longest, w.size());
+      unsigned h = reserved_slot(w);
+      while (entry[h] >= 0) h = (h + 1) & 255u;
+      entry[h] = static_cast<int16_t>(i);
+      length[h] = static_cast<uint8_t>(w.size());
     }
-    s->first[256] = static_cast<long>(entries);
   }
-  const unsigned char c0 = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-  long low = s->first[c0];
-  long high = s->first[c0 + 1] - 1;
-  while (low <= high) {
-    long mid = (low + high) / 2;
-    int cmp = compare_word(word, table[mid].word);
-    if (cmp == 0) return table[mid].token ? &table[mid] : nullptr;
-    if (cmp < 0)
-      high = mid - 1;
-    else
-      low = mid + 1;
+};
+
+}  // namespace
+
+const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
+  static ReservedSlots slots[2];
+  ReservedSlots* s = slots[0].table == table ? &slots[0] : slots[1].table == table ? &slots[1] : nullptr;
+  if (!s) {
+    s = slots[0].table ? &slots[1] : &slots[0];
+    s->fill(table, entries);
   }
+  // Most names are longer than any reserved word and end here.
+  if (word.empty() || word.size() > s->longest) return nullptr;
+  for (unsigned h = reserved_slot(word); s->entry[h] >= 0; h = (h + 1) & 255u)
+    if (s->length[h] == word.size() && memcmp(table[s->entry[h]].word, word.data(), word.size()) == 0)
+      return &table[s->entry[h]];
   return nullptr;
 }
 
@@ -195,7 +211,7 @@ void ScanCore::newline_read() {
   while (buf + sizeof buf - p < 7) *--p = ' ';
   *--p = ' ';
   *--p = includes_.empty() ? ' ' : 'I';
-  fwrite_unlocked(p, 1, static_cast<size_t>(buf + sizeof buf - p), messages_);
+  write_bytes(messages_, p, static_cast<size_t>(buf + sizeof buf - p));
 }
 
 // Tokens are short: a plain loop beats a library search here.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -73,8 +74,9 @@ struct ReservedWord {
   int token;
 };
 
-// Binary search over a table sorted in ascending byte order whose last entry is the end
-// entry {"", 0}; the end entry takes part in the search.  Returns the entry or nullptr.
+// The entry of a table of reserved words (at most 255, in any order; entries with token 0,
+// such as the end entry {"", 0}, are never found) whose word is `word`, or nullptr.  The table
+// is hashed on its first search.
 const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word);
 
 // ASCII case conversions of names (the 8-bit characters stay as they are).

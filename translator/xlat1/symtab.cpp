@@ -168,13 +168,14 @@ Sym* SymTab::base(Sym* s) {
 
 int SymTab::classify(const std::string& word, Sym** value) {
   Sym* s = nullptr;
-  if (word == "integer")
+  const std::string_view w = word;  // compared by length first
+  if (w == "integer")
     s = t_integer;
-  else if (word == "char")
+  else if (w == "char")
     s = t_char;
-  else if (word == "real")
+  else if (w == "real")
     s = t_real;
-  else if (word == "boolean")
+  else if (w == "boolean")
     s = t_boolean;
   if (s) {
     *value = s;

@@ -472,13 +472,13 @@ std::string Translator::resolved(const std::string& text) {
 
 size_t Translator::resolve_from(const std::string& text, size_t i, std::string& out, bool inner) {
   while (i < text.size()) {
-    char c = text[i];
-    if (c == '\2' && inner) return i + 1;
-    if (c != '\1') {
-      out += c;
-      ++i;
-      continue;
-    }
+    // The plain text up to the next marker (or, inside one, up to its end) goes as one run.
+    size_t run = i;
+    while (run < text.size() && text[run] != '\1' && (text[run] != '\2' || !inner)) ++run;
+    out.append(text, i, run - i);
+    i = run;
+    if (i == text.size()) break;
+    if (text[i] == '\2') return i + 1;
     size_t j = i + 1;
     size_t index = 0;
     while (j < text.size() && isdigit(static_cast<unsigned char>(text[j]))) index = index * 10 + (text[j++] - '0');

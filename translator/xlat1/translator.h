@@ -235,6 +235,7 @@ class Translator : public scanner::Pass1Hooks {
     size_t texts, refs;
   };
   scanner::ValueArena<std::string> texts_;
+  scanner::TokenValue token_value_;  // the token being read
   scanner::ValueArena<VarRef> refs_;
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
 };

@@ -819,7 +819,7 @@ void Translator::close_list() {
 
 int Translator::next_token(void* value) {
   YYSTYPE* v = static_cast<YYSTYPE*>(value);
-  scanner::TokenValue t;
+  scanner::TokenValue& t = token_value_;  // kept: its text's storage serves the next token
   int token = lexer.next_token(t);
   if (t.sym)
     v->sym = static_cast<Sym*>(t.sym);

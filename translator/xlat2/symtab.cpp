@@ -93,13 +93,14 @@ int SymTab::token(Kind kind) {
 
 int SymTab::classify(const std::string& word, Sym** value) {
   Sym* s = nullptr;
-  if (word == "integer")
+  const std::string_view w = word;  // compared by length first
+  if (w == "integer")
     s = t_integer;
-  else if (word == "char")
+  else if (w == "char")
     s = t_char;
-  else if (word == "real")
+  else if (w == "real")
     s = t_real;
-  else if (word == "boolean")
+  else if (w == "boolean")
     s = t_boolean;
   else if (routine_name && *routine_name)
     s = find(word);
@@ -119,8 +120,8 @@ int SymTab::classify(const std::string& word, Sym** value) {
   return token(s->kind);
 }
 
-// The C words a Pascal name must not become (the 39 of the language and its old dialects, in
-// ascending byte order), and the names that the included headers declare.
+// The C words a Pascal name must not become (the 39 of the language and its old dialects),
+// and the names that the included headers declare.
 bool SymTab::reserved(std::string_view text) {
   static const char* const words[] = {
       "asm",      "auto",     "break",  "case",    "cdecl",  "char",   "continue", "default",
@@ -131,9 +132,12 @@ bool SymTab::reserved(std::string_view text) {
   static const char* const library[] = {
 #include "c_library_names.inc"
   };
-  auto less = [](std::string_view a, std::string_view b) { return a < b; };
-  return std::binary_search(std::begin(words), std::end(words), text, less) ||
-         std::binary_search(std::begin(library), std::end(library), text, less);
+  static const std::unordered_set<std::string_view> names = [] {
+    std::unordered_set<std::string_view> all(std::begin(words), std::end(words));
+    all.insert(std::begin(library), std::end(library));
+    return all;
+  }();
+  return names.count(text) != 0;
 }
 
 Sym* SymTab::range_base(Sym* s) {

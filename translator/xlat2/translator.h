@@ -284,6 +284,7 @@ class Translator : public scanner::Pass2Hooks {
     size_t texts, exprs, refs, args;
   };
   scanner::ValueArena<std::string> texts_;
+  scanner::TokenValue token_value_;  // the token being read
   scanner::ValueArena<Expr> exprs_;
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;

@@ -48,6 +48,7 @@ static std::string variable_text(const Sym* s) {
 // The pieces are gathered from the outermost in, then written from the variable out.  A field
 // of a dereferenced pointer is written with "->" in place of both pieces.
 std::string ref_text(const VarRef* ref) {
+  if (ref && ref->refkind == RefKind::VAR_ID) return ref->sym ? variable_text(ref->sym) : std::string();  // most are
   static thread_local std::vector<const VarRef*> pieces;  // kept for its capacity
   pieces.clear();
   for (const VarRef* r = ref; r; r = r->refkind == RefKind::VAR_ID || r->refkind == RefKind::CON_ID ? nullptr : r->owner)
