@@ -214,11 +214,6 @@ void ScanCore::newline_read() {
   write_bytes(messages_, p, static_cast<size_t>(buf + sizeof buf - p));
 }
 
-// Tokens are short: a plain loop beats a library search here.
-void ScanCore::count_lines(const char* text, size_t len) {
-  for (size_t i = 0; i < len; ++i)
-    if (text[i] == '\n') newline_read();
-}
 
 // The 1-based line of the token that a diagnostic is near; at the end of the input, the last
 // line of the file.

@@ -154,7 +154,11 @@ class ScanCore {
   const std::string& file_name() const { return names_.back(); }
 
   // Line counting: newlines the scanner has consumed in the current file.
-  void count_lines(const char* text, size_t len);
+  void count_lines(const char* text, size_t len) {
+    // Tokens are short: a plain loop beats a library search here.
+    for (size_t i = 0; i < len; ++i)
+      if (text[i] == '\n') newline_read();
+  }
   void newline_read();
   void newline_unread() { --line_; }
   int line() const { return line_; }
