@@ -112,6 +112,24 @@ TEST(SymbolChain, ScopeLeaveRemovesTheLeftLevelOnly) {
   EXPECT_EQ(c.records_made(), 4u);
 }
 
+// The index takes a name's slot from the low bits of its hash.  Names of a program often differ
+// only in a few characters (count1 .. count4096, a prefix and a number, names longer than
+// eight bytes): each of these families must spread over the slots of a table of its size.
+TEST(NameHash, LowBitsSpreadNamesThatDifferInFewCharacters) {
+  const std::vector<std::pair<std::string, std::string>> families = {
+      {"count", ""}, {"total", "_x"}, {"a_rather_long_prefix", ""}, {"", "value"}};
+  for (const auto& [prefix, suffix] : families) {
+    std::vector<int> used(4096);
+    int distinct = 0;
+    for (int i = 0; i < 4096; ++i) {
+      size_t slot = scanner::NameHash{}(prefix + std::to_string(i) + suffix) & 4095;
+      distinct += used[slot]++ == 0;
+    }
+    // Random slots would give 4096 * (1 - 1/e), about 2589 distinct ones.
+    EXPECT_GT(distinct, 2400) << prefix << "N" << suffix;
+  }
+}
+
 // The list index against a plain search of a list growing at its end, first short, then long,
 // then emptied and filled again, then changed and reset.
 TEST(ListIndex, FindsTheFirstEntryOfANameAsTheListGrows) {

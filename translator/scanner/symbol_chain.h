@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -20,10 +21,34 @@
 
 namespace scanner {
 
-// Hashes names so that a map keyed by std::string is searched with a string_view.
+// Hashes names so that a map keyed by std::string is searched with a string_view.  Names are
+// short: eight bytes are mixed in at a time, inline, without a call into the library.
 struct NameHash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  size_t operator()(std::string_view s) const {
+    constexpr uint64_t mul = 0x9fb21c651e98df25ull;
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ s.size();
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      uint64_t v;
+      memcpy(&v, p, 8);
+      h = (h ^ v) * mul;
+      h ^= h >> 32;
+    }
+    if (n) {
+      uint64_t v = 0;
+      for (size_t k = 0; k < n; ++k) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
+      h = (h ^ v) * mul;
+    }
+    // Every bit of the name reaches the low bits, which choose the slot.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return static_cast<size_t>(h);
+  }
 };
 
 // The index of a chain: from a name to the newest linked record of that name.  Open addressing

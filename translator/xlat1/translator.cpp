@@ -474,7 +474,11 @@ size_t Translator::resolve_from(const std::string& text, size_t i, std::string& 
   while (i < text.size()) {
     // The plain text up to the next marker (or, inside one, up to its end) goes as one run.
     size_t run = i;
-    while (run < text.size() && text[run] != '\1' && (text[run] != '\2' || !inner)) ++run;
+    if (!inner) {
+      const void* m = memchr(text.data() + i, '\1', text.size() - i);
+      run = m ? static_cast<size_t>(static_cast<const char*>(m) - text.data()) : text.size();
+    }
+    while (run < text.size() && text[run] != '\1' && text[run] != '\2') ++run;
     out.append(text, i, run - i);
     i = run;
     if (i == text.size()) break;
