@@ -236,10 +236,15 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   long left = ftell(temp);
   if (left < 0 || fflush(temp) != 0 || !level.text || static_cast<size_t>(left) > level.text_size)
     p1_fatal("Cannot read temporary file [%s]", level.temp_name.c_str());
-  std::string text(level.text, static_cast<size_t>(left));
+  // The routine's text as its stream holds it, or with the WITH statements' variables added.
+  std::string_view text(level.text, static_cast<size_t>(left));
+  std::string with_vars;
   RoutineInfo& info = routine_info_[r];
-  if (!body_with_temps_.empty() && info.body_offset >= 0 && info.body_offset <= left)
-    text.insert(static_cast<size_t>(info.body_offset), with_temp_section());
+  if (!body_with_temps_.empty() && info.body_offset >= 0 && info.body_offset <= left) {
+    with_vars = text;
+    with_vars.insert(static_cast<size_t>(info.body_offset), with_temp_section());
+    text = with_vars;
+  }
 
   std::string lead;
   if (redeclared_heading) {
@@ -253,7 +258,8 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   external_seen = false;
 
   // The heading up to the first "(", ":" or ";", or with its parameter list up to the ")".
-  std::string head, rest;
+  std::string head;
+  std::string_view rest;  // the routine's text after the heading, in `text`
   int held = 0;
   size_t i = text.find_first_of("(:;");
   if (i != std::string::npos && text[i] == '(') i = text.find(')', i + 1);
@@ -271,7 +277,7 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
     // heading was read, and written here with its name alone.
     size_t e = rest.find(";\n");
     e = e == std::string::npos ? rest.size() : e + 2;
-    info.forward_text = head + marker('H', r, held_text) + rest.substr(0, e) + " FORWARD ;\n";
+    info.forward_text = head + marker('H', r, held_text) + std::string(rest.substr(0, e)) + " FORWARD ;\n";
     size_t blank = head.find(' ');
     put(head.substr(0, blank == std::string::npos ? head.size() : blank + 1) + r->oname + ";\n");
     put(rest.substr(e));
@@ -313,9 +319,9 @@ void Translator::main_body_start() {
 
 void Translator::program_end() {
   if (!block_out_) return;
-  std::string text = take_held_output();
+  HeldText text = take_held_output();
   if (!body_with_temps_.empty()) put(with_temp_section());
-  put(resolved(text));
+  put_resolved(text.view());
   resolve_held_includes();
 }
 
@@ -355,16 +361,17 @@ void Translator::resolve_held_includes() {
 }
 
 // The held output, its memory stream closed; the output goes to its destination again.
-std::string Translator::take_held_output() {
+Translator::HeldText Translator::take_held_output() {
   fclose(block_out_);
-  std::string text(block_buf_ ? block_buf_ : "", block_size_);
-  free(block_buf_);
+  HeldText held;
+  held.buffer.reset(block_buf_);
+  held.size = block_size_;
   block_out_ = nullptr;
   block_buf_ = nullptr;
   block_size_ = 0;
   levels_[0].stream = block_dest_;
   out.set_stream(block_dest_);
-  return text;
+  return held;
 }
 
 // A routine's variable whose type is written in place (an array, record, file or enumeration)
@@ -462,15 +469,23 @@ std::string Translator::final_call(Sym* r, const std::string* params) {
 }
 
 // Call markers: "\1" index ("P" with parameters, "N" without) "\3" parameters "\2".
-std::string Translator::resolved(const std::string& text) {
-  if (text.find('\1') == std::string::npos) return text;
+std::string Translator::resolved(std::string_view text) {
+  if (text.find('\1') == std::string::npos) return std::string(text);
   std::string out;
   out.reserve(text.size() + text.size() / 8);
   resolve_from(text, 0, out, false);
   return out;
 }
 
-size_t Translator::resolve_from(const std::string& text, size_t i, std::string& out, bool inner) {
+// Text without markers is written as it is, without a copy.
+void Translator::put_resolved(std::string_view text) {
+  if (text.find('\1') == std::string::npos)
+    put(text);
+  else
+    put(resolved(text));
+}
+
+size_t Translator::resolve_from(std::string_view text, size_t i, std::string& out, bool inner) {
   while (i < text.size()) {
     // The plain text up to the next marker (or, inside one, up to its end) goes as one run.
     size_t run = i;
@@ -553,7 +568,7 @@ void Translator::flush_block() {
       for (const ListNode& n : *routine->list)
         if (n.uplevel && type_texts_.count(n.sym->type) && !type_names_.count(n.sym->type))
           type_names_[n.sym->type] = "xlt_type" + std::to_string(++type_count_);
-  if (block_out_) put(resolved(take_held_output()));
+  if (block_out_) put_resolved(take_held_output().view());
   resolve_held_includes();
   type_texts_.clear();
   type_names_.clear();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +79,7 @@ class Translator : public scanner::Pass1Hooks {
   bool syntax_failed = false;  // a syntax error was reported before it
 
   // Writing
-  void put(const std::string& text) { out.put(text); }
+  void put(std::string_view text) { out.put(text); }
   static std::string join(const SymList* list, const char* separator);
 
   // Program and sections
@@ -223,10 +225,17 @@ class Translator : public scanner::Pass1Hooks {
   size_t block_size_ = 0;
   FILE* block_dest_ = nullptr;      // where it goes when complete
   std::string marker(char kind, Sym* r, const std::string& inside);
-  std::string take_held_output();
+  // The buffer of a closed memory stream, given back to the C library when done with.
+  struct HeldText {
+    std::unique_ptr<char, decltype(&free)> buffer{nullptr, &free};
+    size_t size = 0;
+    std::string_view view() const { return buffer ? std::string_view(buffer.get(), size) : std::string_view(); }
+  };
+  HeldText take_held_output();
   std::string added_params(Sym* r, int& held, bool warn);
-  std::string resolved(const std::string& text);
-  size_t resolve_from(const std::string& text, size_t i, std::string& out, bool inner);
+  std::string resolved(std::string_view text);
+  void put_resolved(std::string_view text);
+  size_t resolve_from(std::string_view text, size_t i, std::string& out, bool inner);
   std::string final_call(Sym* r, const std::string* params);
   void flush_block();
   std::vector<const VarRef*> ref_pieces_;      // ref_text's work list, kept for its capacity
