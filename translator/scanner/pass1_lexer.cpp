@@ -28,6 +28,8 @@ const ReservedWord kReserved[] = {
     {"", 0},
 };
 
+const ReservedTable kReservedTable(kReserved, sizeof kReserved / sizeof kReserved[0]);
+
 const char* const kTokenNames[] = {
     "Const_Identifier", "Function_Assign", "Function_Identifier", "Label_Identifier",
     "Procedure_Identifier", "Recordfield_Identifier", "Type_Identifier", "Variable_Identifier",
@@ -48,7 +50,7 @@ std::string p1_token_name(int token) {
 }
 
 int p1_reserved(std::string_view word, const char** text) {
-  const ReservedWord* r = find_reserved(kReserved, sizeof kReserved / sizeof kReserved[0], word);
+  const ReservedWord* r = kReservedTable.find(word);
   if (!r) return 0;
   if (text) *text = r->word;
   return r->token;

@@ -94,51 +94,17 @@ std::string format_text(const char* fmt, va_list ap) {
   return text;
 }
 
-namespace {
-
-// A word's place in a reserved-word table of 256 slots: its length and three of its letters.
-unsigned reserved_slot(std::string_view w) {
-  auto c = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(w[i])); };
-  return (static_cast<unsigned>(w.size()) * 61u + c(0) * 7u + c(w.size() - 1) * 3u + c(w.size() / 2)) & 255u;
-}
-
-// The words of a table placed by reserved_slot, each in the first free slot from its own on.
-struct ReservedSlots {
-  const ReservedWord* table = nullptr;
-  size_t longest = 0;
-  int16_t entry[256];
-  uint8_t length[256];
-
-  void fill(const ReservedWord* t, size_t entries) {
-    table = t;
-    std::fill(std::begin(entry), std::end(entry), int16_t{-1});
-    for (size_t i = 0; i < entries; ++i) {
-      std::string_view w = t[i].word;
-      if (w.empty() || t[i].token == 0) continue;
-      longest = std::max(longest, w.size());
-      unsigned h = reserved_slot(w);
-      while (entry[h] >= 0) h = (h + 1) & 255u;
-      entry[h] = static_cast<int16_t>(i);
-      length[h] = static_cast<uint8_t>(w.size());
-    }
+ReservedTable::ReservedTable(const ReservedWord* table, size_t entries) : table_(table) {
+  std::fill(std::begin(entry_), std::end(entry_), int16_t{-1});
+  for (size_t i = 0; i < entries; ++i) {
+    std::string_view w = table[i].word;
+    if (w.empty() || table[i].token == 0) continue;
+    longest_ = std::max(longest_, w.size());
+    unsigned h = slot(w);
+    while (entry_[h] >= 0) h = (h + 1) & 255u;
+    entry_[h] = static_cast<int16_t>(i);
+    length_[h] = static_cast<uint8_t>(w.size());
   }
-};
-
-}  // namespace
-
-const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word) {
-  static ReservedSlots slots[2];
-  ReservedSlots* s = slots[0].table == table ? &slots[0] : slots[1].table == table ? &slots[1] : nullptr;
-  if (!s) {
-    s = slots[0].table ? &slots[1] : &slots[0];
-    s->fill(table, entries);
-  }
-  // Most names are longer than any reserved word and end here.
-  if (word.empty() || word.size() > s->longest) return nullptr;
-  for (unsigned h = reserved_slot(word); s->entry[h] >= 0; h = (h + 1) & 255u)
-    if (s->length[h] == word.size() && memcmp(table[s->entry[h]].word, word.data(), word.size()) == 0)
-      return &table[s->entry[h]];
-  return nullptr;
 }
 
 std::string token_display_name(int token, const char* const* names, int named_count) {

@@ -74,10 +74,37 @@ struct ReservedWord {
   int token;
 };
 
-// The entry of a table of reserved words (at most 255, in any order; entries with token 0,
-// such as the end entry {"", 0}, are never found) whose word is `word`, or nullptr.  The table
-// is hashed on its first search.
-const ReservedWord* find_reserved(const ReservedWord* table, size_t entries, std::string_view word);
+// A table of reserved words (at most 255, in any order; entries with token 0, such as the end
+// entry {"", 0}, are never found), hashed into 256 slots by length and three letters.
+class ReservedTable {
+ public:
+  ReservedTable(const ReservedWord* table, size_t entries);
+
+  // The entry whose word is `word`, or nullptr.
+  const ReservedWord* find(std::string_view word) const {
+    // Most names are longer than any reserved word and end here.
+    if (word.empty() || word.size() > longest_) return nullptr;
+    for (unsigned h = slot(word); entry_[h] >= 0; h = (h + 1) & 255u) {
+      if (length_[h] != word.size()) continue;
+      const char* w = table_[entry_[h]].word;
+      size_t i = 0;
+      while (i < word.size() && w[i] == word[i]) ++i;
+      if (i == word.size()) return &table_[entry_[h]];
+    }
+    return nullptr;
+  }
+
+ private:
+  static unsigned slot(std::string_view w) {
+    auto c = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(w[i])); };
+    return (static_cast<unsigned>(w.size()) * 61u + c(0) * 7u + c(w.size() - 1) * 3u + c(w.size() / 2)) & 255u;
+  }
+
+  const ReservedWord* table_;
+  size_t longest_ = 0;
+  int16_t entry_[256];  // table index, -1: free
+  uint8_t length_[256] = {};
+};
 
 // ASCII case conversions of names (the 8-bit characters stay as they are).
 std::string lower_case(std::string_view text);

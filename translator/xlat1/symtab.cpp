@@ -98,6 +98,10 @@ void SymTab::copy(Sym* dst, const Sym* src) {
 // Names arrive in lower case from the scanner: they are looked up without a copy.
 Sym* SymTab::lookup(std::string_view text) const {
   if (!scanner::is_lower_case(text)) return lookup(lwr(text));
+  return lookup_lowered(text);
+}
+
+Sym* SymTab::lookup_lowered(std::string_view text) const {
   if (text == "integer" && t_integer) return t_integer;
   if (text == "char" && t_char) return t_char;
   return chain_.newest(text);
@@ -184,7 +188,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
 
   // The name right after procedure or function.
   if (routine_name && *routine_name) {
-    if ((s = lookup(word))) {
+    if ((s = lookup_lowered(word))) {
       *value = s;
       return token(s->kind);
     }
@@ -223,7 +227,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
 
   // A name of the current scope, else a parameter of the open routines (the innermost
   // routine first), else the newest of the name.
-  Sym* newest = lookup(word);
+  Sym* newest = lookup_lowered(word);
   if (newest && newest->level == level()) s = newest;
   for (size_t i = routine_stack.size(); !s && i-- > 0;) s = parameter(i, word);
   if (!s) s = newest;

@@ -96,9 +96,10 @@ class SymTab {
   void del(Sym* sym);
   void copy(Sym* dst, const Sym* src);
   Sym* lookup(std::string_view text) const;
+  Sym* lookup_lowered(std::string_view text) const;  // `text` has no upper-case letter
   Sym* local(std::string_view text) const;
   int token(Kind kind);
-  int classify(const std::string& word, Sym** value);
+  int classify(const std::string& word, Sym** value);  // `word` in lower case, as the scanner gives it
   void set_name(Sym* sym, std::string_view name) { chain_.set_name(sym, name); }
   bool udef_rename(Sym* sym);
   static Sym* field(Sym* rectype, std::string_view text);

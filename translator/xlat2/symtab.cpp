@@ -57,6 +57,10 @@ void SymTab::scope_leave() {
 // Names arrive in lower case from the scanner: they are looked up without a copy.
 Sym* SymTab::find(std::string_view text) {
   if (!scanner::is_lower_case(text)) return find(lwr(text));
+  return find_lowered(text);
+}
+
+Sym* SymTab::find_lowered(std::string_view text) {
   if (text == "integer") return t_integer;
   if (text == "char") return t_char;
   if (Sym* s = chain_.newest(text)) return s;
@@ -103,7 +107,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
   else if (w == "boolean")
     s = t_boolean;
   else if (routine_name && *routine_name)
-    s = find(word);
+    s = find_lowered(word);
   else if (declaring)
     s = add(word, word, Kind::untyped);
   else {
@@ -114,7 +118,7 @@ int SymTab::classify(const std::string& word, Sym** value) {
       }
     }
     if (params) s = param_index_.find(*params, word, [](Sym* p) { return p; });
-    if (!s) s = find(word);
+    if (!s) s = find_lowered(word);
   }
   *value = s;
   return token(s->kind);

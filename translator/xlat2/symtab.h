@@ -72,7 +72,8 @@ class SymTab {
   Sym* add(std::string_view name, std::string_view cname, Kind kind);
   void del(Sym* sym);
   Sym* find(std::string_view text);
-  int classify(const std::string& word, Sym** value);
+  Sym* find_lowered(std::string_view text);  // `text` has no upper-case letter
+  int classify(const std::string& word, Sym** value);  // `word` in lower case, as the scanner gives it
   static int token(Kind kind);
   static bool reserved(std::string_view text);
   static Sym* base(Sym* sym);        // aliases followed; a subrange of char is char
