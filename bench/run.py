@@ -9,7 +9,7 @@ speed touches every size alike.  Then the ratio of the times of the two largest 
 is 10 for linear growth when the sizes differ tenfold, of the medians and of the best runs (on
 a shared machine, whose other work only ever slows a run down, the best run is the steadier
 figure).  A last row translates a program whose
-statements all stand in one routine, to show that memory does not grow with a routine.
+statements all stand in one routine, to show what one large routine costs in time and memory.
 
 The outputs of both passes (the main output and the include outputs) are hashed for each
 size and compared with bench/output_hashes.txt, so that a faster build is also seen to write
@@ -154,10 +154,9 @@ def check_hashes(programs, record):
         print(f"OUTPUT CHANGED for {label} lines")
     if unknown:
         print(f"no recorded hash for: {', '.join(unknown)}")
-    if not changed:
-        print("outputs identical to the recorded ones")
     if changed:
         sys.exit(1)
+    print("outputs identical to the recorded ones")
 
 
 if __name__ == "__main__":

@@ -180,7 +180,6 @@ void ScanCore::newline_read() {
   write_bytes(messages_, p, static_cast<size_t>(buf + sizeof buf - p));
 }
 
-
 // The 1-based line of the token that a diagnostic is near; at the end of the input, the last
 // line of the file.
 int ScanCore::diagnostic_line() const {

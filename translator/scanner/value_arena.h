@@ -32,8 +32,8 @@ class ValueArena {
   void release_to(size_t n) {
     if (n >= size_) return;
     size_t keep_block = n / kBlock;
-    for (size_t b = keep_block + 1; b <= current_ && b < blocks_.size(); ++b) blocks_[b].clear();
-    if (keep_block < blocks_.size()) blocks_[keep_block].resize(n % kBlock);
+    for (size_t b = keep_block + 1; b <= current_; ++b) blocks_[b].clear();
+    blocks_[keep_block].resize(n % kBlock);
     // An empty block stays current only at the start: the next value goes into it.
     current_ = keep_block;
     size_ = n;

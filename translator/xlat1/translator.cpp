@@ -488,16 +488,12 @@ void Translator::put_resolved(std::string_view text) {
 size_t Translator::resolve_from(std::string_view text, size_t i, std::string& out, bool inner) {
   while (i < text.size()) {
     // The plain text up to the next marker (or, inside one, up to its end) goes as one run.
-    size_t run = i;
-    if (!inner) {
-      const void* m = memchr(text.data() + i, '\1', text.size() - i);
-      run = m ? static_cast<size_t>(static_cast<const char*>(m) - text.data()) : text.size();
-    }
-    while (run < text.size() && text[run] != '\1' && text[run] != '\2') ++run;
+    size_t run = inner ? text.find_first_of("\1\2", i) : text.find('\1', i);
+    if (run == std::string_view::npos) run = text.size();
     out.append(text, i, run - i);
     i = run;
     if (i == text.size()) break;
-    if (text[i] == '\2') return i + 1;
+    if (text[i] == '\2') return i + 1;  // only inside a marker
     size_t j = i + 1;
     size_t index = 0;
     while (j < text.size() && isdigit(static_cast<unsigned char>(text[j]))) index = index * 10 + (text[j++] - '0');

@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
