@@ -1,4 +1,5 @@
 #include "scan_core.h"
+#include "large_pages.h"
 
 #include <unistd.h>
 
@@ -164,6 +165,7 @@ void ScanCore::pop_include() {
 
 void ScanCore::newline_read() {
   ++line_;
+  if ((line_ & 4095) == 0) large_pages_check();
   // "  %6d\r", or "I %6d\r" inside an include file, formatted by hand: this runs for every line.
   char buf[32];
   char* p = buf + sizeof buf;

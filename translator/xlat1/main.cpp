@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "large_pages.h"
 #include "translator.h"
 
 // Ended by a signal, xlat1 removes its temporary files and then ends as the signal asks.
@@ -12,5 +13,6 @@ extern "C" void remove_temporaries_and_end(int sig) {
 
 int main(int argc, char** argv) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, remove_temporaries_and_end);
+  scanner::large_pages_start();
   return xlat1::xlat1_main(argc, argv, stdout, stderr);
 }
