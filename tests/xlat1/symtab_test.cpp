@@ -130,6 +130,36 @@ TEST(NameHash, LowBitsSpreadNamesThatDifferInFewCharacters) {
   }
 }
 
+// The prefetch hint finds, in a block of source, exactly the records that lookups of its words
+// would find: words in any case, next to punctuation, at the block's ends, up to the longest
+// word it hashes; numbers and longer words are passed over.  A small index is left alone.
+TEST(NameIndex, PrefetchTouchesTheRecordsOfTheBlocksWords) {
+  const std::string long32(32, 'q'), long33(33, 'q');
+  std::deque<Rec> recs;
+  scanner::NameIndex<Rec> index;
+  auto add = [&](const std::string& name) {
+    Rec& r = recs.emplace_back();
+    r.name = name;
+    index.entry(name) = &r;
+  };
+  add("alpha");
+  auto touched = [&](std::string_view text) {
+    std::vector<std::string> names;
+    index.prefetch(text, [&](const Rec* r) { names.push_back(r->name); });
+    return names;
+  };
+  EXPECT_TRUE(touched("alpha").empty());
+  for (int i = 0; i < 9000; ++i) add("n" + std::to_string(i));
+  add("x_y");
+  add(long32);
+  add(long33);
+  add("e5");
+  const std::vector<std::string> expected = {"alpha", "n17", "x_y", "n8999", long32, "alpha"};
+  EXPECT_EQ(touched("ALPHA:=N17+x_Y*(n8999)-nobody; 1e5 12n3 " + long32 + " " + long33 + "\nAlpha"),
+            expected);
+  EXPECT_TRUE(touched("").empty());
+}
+
 // The list index against a plain search of a list growing at its end, first short, then long,
 // then emptied and filled again, then changed and reset.
 TEST(ListIndex, FindsTheFirstEntryOfANameAsTheListGrows) {

@@ -140,7 +140,11 @@ void ScanCore::open_main(FILE* in, bool owned, std::string name) {
   names_.assign(1, std::move(name));
 }
 
-size_t ScanCore::read_input(char* buf, size_t max) { return in_ ? in_->read(buf, max) : 0; }
+size_t ScanCore::read_input(char* buf, size_t max) {
+  size_t n = in_ ? in_->read(buf, max) : 0;
+  if (n && input_read) input_read(std::string_view(buf, n));
+  return n;
+}
 
 void ScanCore::push_include(FILE* in, FILE* out, std::string name) {
   includes_.push_back(Include{std::move(in_), out_.stream(), line_, out});

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -173,6 +174,8 @@ class ScanCore {
 
   // Feeds the scanner's automaton from the file open at the current depth.
   size_t read_input(char* buf, size_t max);
+  // Shown each block of input as it is read, before any of it is scanned (may be empty).
+  std::function<void(std::string_view)> input_read;
 
   // Include stack.  push_include takes ownership of both files.
   int depth() const { return static_cast<int>(includes_.size()); }

@@ -76,6 +76,42 @@ class NameIndex {
     return s->rec;
   }
 
+  // Asks the memory for the slots and records of the words in `text` (source about to be
+  // scanned) ahead of their lookups.  A large program meets its names at random, and a lookup
+  // that waits for memory costs more than all the rest of its work; asked for together, the
+  // loads overlap.  An index small enough to stay in the caches with its records is left
+  // alone: there the hint would cost more than it saves.  Only a hint: nothing is changed.
+  template <class Touch>
+  void prefetch(std::string_view text, Touch touch) const {
+    if (used_ < kPrefetchFrom) return;
+    const size_t mask = slots_.size() - 1;
+    hashes_.clear();
+    char word[32];
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+      unsigned char c = kWordChar[*p];
+      if (c == 0) {
+        ++p;
+        continue;
+      }
+      // A word, or a number (whose letters name nothing).
+      bool number = c <= '9';
+      size_t n = 0;
+      for (; p < end && (c = kWordChar[*p]) != 0; ++p, ++n)
+        if (n < sizeof word) word[n] = static_cast<char>(c);
+      if (number || n > sizeof word) continue;
+      size_t h = NameHash{}(std::string_view(word, n));
+      __builtin_prefetch(&slots_[h & mask]);
+      hashes_.push_back(h);
+    }
+    // The records are asked for once the slots have had time to come.
+    for (size_t h : hashes_) {
+      const Slot& s = slots_[h & mask];
+      if (s.rec && s.hash == h) touch(s.rec);
+    }
+  }
+
   // Forgets `name`.
   void erase(std::string_view name) {
     Slot* s = slot(name, NameHash{}(name));
@@ -124,8 +160,21 @@ class NameIndex {
       if (s.rec) slots_[free_slot(s.hash)] = s;
   }
 
+  static constexpr size_t kPrefetchFrom = 8192;  // names in the index
+  // The characters of names, letters in lower case; 0 for the others.
+  static constexpr struct WordChars {
+    unsigned char map[256] = {};
+    constexpr WordChars() {
+      for (int c = 'a'; c <= 'z'; ++c) map[c] = map[c - 'a' + 'A'] = static_cast<unsigned char>(c);
+      for (int c = '0'; c <= '9'; ++c) map[c] = static_cast<unsigned char>(c);
+      map['_'] = '_';
+    }
+    unsigned char operator[](unsigned char c) const { return map[c]; }
+  } kWordChar{};
+
   std::vector<Slot> slots_;
   size_t used_ = 0;
+  mutable std::vector<size_t> hashes_;  // prefetch's work list, kept for its capacity
 };
 
 template <class Rec>
@@ -209,6 +258,14 @@ class SymbolChain {
   Rec* newest_local(std::string_view name) const {
     Rec* r = newest(name);
     return r && r->level == level_ ? r : nullptr;
+  }
+
+  // See NameIndex::prefetch: the records found are asked for where a lookup reads them.
+  void prefetch(std::string_view text) const {
+    index_.prefetch(text, [](const Rec* r) {
+      __builtin_prefetch(&r->name);
+      __builtin_prefetch(&r->level);
+    });
   }
 
   Rec* head() const { return head_.next; }

@@ -101,6 +101,8 @@ class SymTab {
   int token(Kind kind);
   int classify(const std::string& word, Sym** value);  // `word` in lower case, as the scanner gives it
   void set_name(Sym* sym, std::string_view name) { chain_.set_name(sym, name); }
+  // The names in source about to be scanned are looked up sooner than they would be.
+  void prefetch(std::string_view text) const { chain_.prefetch(text); }
   bool udef_rename(Sym* sym);
   static Sym* field(Sym* rectype, std::string_view text);
   static Sym* base(Sym* sym);

@@ -31,6 +31,7 @@ Translator::Translator(FILE* main_out, FILE* progress, FILE* errors)
   syms.note_uplevel = [this](Sym* v) { note_uplevel(v); };
   syms.read_char = [this] { return lexer.read_char(); };
   syms.unread_char = [this](int c) { lexer.unread_char(c); };
+  core.input_read = [this](std::string_view block) { syms.prefetch(block); };
   levels_[0].stream = main_out;
 }
 

@@ -81,6 +81,8 @@ class SymTab {
   Sym* field(Sym* rectype, std::string_view text) const;
   void resolve(Sym* placeholder, const Sym* deftype);
   void set_name(Sym* sym, std::string_view name);
+  // The names in source about to be scanned are looked up sooner than they would be.
+  void prefetch(std::string_view text) const { chain_.prefetch(text); }
   void predeclare();
 
   // Scopes

@@ -9,6 +9,7 @@ Translator::Translator(FILE* c_out, FILE* messages)
     : out(c_out), core(out, messages), lexer(core, *this), messages(messages) {
   syms.routine_name = &core.routine_name;
   syms.warn = [this](const std::string& text) { report_warning("%s", text.c_str()); };
+  core.input_read = [this](std::string_view block) { syms.prefetch(block); };
 }
 
 void Translator::translate(FILE* in, bool owned, const std::string& name) {
