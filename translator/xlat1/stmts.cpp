@@ -98,7 +98,7 @@ std::string* Translator::variable_text(VarRef* ref) {
 // A call of a routine nested in an outermost routine is written as a marker, made into the
 // call with its added arguments when that outermost routine is complete (flush_block).
 std::string* Translator::call_text(Sym* r, std::string* params) {
-  if (!body_with_temps_.empty()) with_event(params ? *params : std::string(), user_routines_.count(r) != 0);
+  if (!body_with_temps_.empty()) with_event(params ? *params : std::string(), r->declared);
   auto info = routine_info_.find(r);
   if (info != routine_info_.end()) {
     const auto& stack = syms.routine_stack;

@@ -45,6 +45,7 @@ using SymList = std::vector<ListNode>;
 //   text  - constant: value text
 //   var_param - variable: a VAR parameter
 //   forward - procedure, function: declared FORWARD or EXTERNAL
+//   declared - procedure, function: declared by the program (not predefined)
 // The name of a record that is in the chain changes only through SymTab::set_name; oname may
 // be changed freely.
 struct Sym : scanner::ChainLinks<Sym> {
@@ -59,6 +60,7 @@ struct Sym : scanner::ChainLinks<Sym> {
   std::string text;
   bool var_param = false;
   bool forward = false;
+  bool declared = false;
 };
 
 std::string lwr(std::string_view text);

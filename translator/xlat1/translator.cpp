@@ -195,7 +195,7 @@ void Translator::nest_begin(Sym* routine) {
   put(";\n");
   RoutineInfo& info = routine_info_[routine];
   syms.pinned.insert(routine);
-  user_routines_.insert(routine);
+  routine->declared = true;
   info.depth = nest_depth;
   info.scope_level = syms.level();
   if (levels_[0].stream) fputs(marker('F', routine, "").c_str(), levels_[0].stream);

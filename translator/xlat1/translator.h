@@ -205,7 +205,6 @@ class Translator : public scanner::Pass1Hooks {
   std::vector<HeldInclude> held_includes_;
   void hold_open_includes();
   void resolve_held_includes();
-  std::unordered_set<const Sym*> user_routines_;  // routines the program declares
   std::string with_temp_section();
   void with_event(const std::string& text, bool any);
   bool with_binding(VarRef* ref, const std::string& text, const std::string& temp, WithTemp& w);
