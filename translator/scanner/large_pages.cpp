@@ -12,8 +12,7 @@
 namespace scanner {
 
 namespace {
-char* advised_end = nullptr;  // the heap is marked up to here
-bool started = false;
+char* advised_end = nullptr;  // the heap is marked up to here; null before the start
 
 char* heap_end() { return static_cast<char*>(sbrk(0)); }
 }  // namespace
@@ -30,12 +29,11 @@ void large_pages_start() {
     if (!(blocks[n++] = malloc(64 << 10))) break;
   while (n > 0) free(blocks[--n]);
   advised_end = before;
-  started = true;
   large_pages_check();
 }
 
 void large_pages_check() {
-  if (!started) return;
+  if (!advised_end) return;
   char* end = heap_end();
   if (end == reinterpret_cast<char*>(-1) || end <= advised_end) return;
   const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));

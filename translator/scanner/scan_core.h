@@ -47,6 +47,13 @@ struct TokenValue {
   const char* word = nullptr;  // reserved word: its lower-case text
   void* sym = nullptr;         // name: the symbol record the classifier chose
   std::string text;            // constant: its converted text
+
+  // Empty again for the next token; the text keeps its storage.
+  void clear() {
+    word = nullptr;
+    sym = nullptr;
+    text.clear();
+  }
 };
 
 // Reads one file the way MS-DOS text mode does: a carriage return before a line feed is not

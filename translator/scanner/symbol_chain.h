@@ -105,11 +105,14 @@ class NameIndex {
       __builtin_prefetch(&slots_[h & mask]);
       hashes_.push_back(h);
     }
-    // The records are asked for once the slots have had time to come.
-    for (size_t h : hashes_) {
-      const Slot& s = slots_[h & mask];
-      if (s.rec && s.hash == h) touch(s.rec);
-    }
+    // The records are asked for once the slots have had time to come: the first of the probe
+    // run with the word's hash, as a lookup would find it.
+    for (size_t h : hashes_)
+      for (size_t i = h & mask; slots_[i].rec; i = (i + 1) & mask)
+        if (slots_[i].hash == h) {
+          touch(slots_[i].rec);
+          break;
+        }
   }
 
   // Forgets `name`.
