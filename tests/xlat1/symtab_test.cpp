@@ -158,6 +158,21 @@ TEST(NameIndex, PrefetchTouchesTheRecordsOfTheBlocksWords) {
   EXPECT_EQ(touched("ALPHA:=N17+x_Y*(n8999)-nobody; 1e5 12n3 " + long32 + " " + long33 + "\nAlpha"),
             expected);
   EXPECT_TRUE(touched("").empty());
+  // Every length up to the limit, both ends of the alphabet in both cases, the word last in the
+  // text or followed by bytes just outside the letters or above 0x7f.
+  std::vector<std::string> lengths;
+  std::string text;
+  for (size_t n = 1; n <= 32; ++n) {
+    std::string name(1, static_cast<char>('a' + n % 26));
+    for (size_t k = 1; k < n; ++k) name += "azz_a9za"[k % 8];
+    add(name);
+    lengths.push_back(name);
+    std::string spelled = name;
+    for (size_t k = 0; k < n; k += 2) spelled[k] = static_cast<char>(toupper(spelled[k]));
+    text += spelled + "\xff@[`{"[n % 5];
+  }
+  text.pop_back();
+  EXPECT_EQ(touched(text), lengths);
 }
 
 // The list index against a plain search of a list growing at its end, first short, then long,

@@ -37,8 +37,17 @@ struct NameHash {
       h ^= h >> 32;
     }
     if (n) {
-      uint64_t v = 0;
-      for (size_t k = 0; k < n; ++k) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
+      // The last 1 to 7 bytes, little-endian, from two loads that may overlap.
+      uint64_t v;
+      if (n >= 4) {
+        uint32_t lo, hi;
+        memcpy(&lo, p, 4);
+        memcpy(&hi, p + n - 4, 4);
+        v = lo | static_cast<uint64_t>(hi) << (8 * (n - 4));
+      } else {
+        auto byte = [p](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k); };
+        v = byte(0) | byte(n / 2) | byte(n - 1);
+      }
       h = (h ^ v) * mul;
     }
     // Every bit of the name reaches the low bits, which choose the slot.
@@ -263,11 +272,14 @@ class SymbolChain {
     return r && r->level == level_ ? r : nullptr;
   }
 
-  // See NameIndex::prefetch: the records found are asked for where a lookup reads them.
+  // See NameIndex::prefetch: the records found are asked for from their names to their ends,
+  // what a lookup and then the use of the name read (the chain links before it are not).
   void prefetch(std::string_view text) const {
     index_.prefetch(text, [](const Rec* r) {
-      __builtin_prefetch(&r->name);
-      __builtin_prefetch(&r->level);
+      const char* from = reinterpret_cast<const char*>(&r->name);
+      const char* to = reinterpret_cast<const char*>(r + 1);
+      for (; from < to; from += 64) __builtin_prefetch(from);
+      __builtin_prefetch(to - 1);
     });
   }
 

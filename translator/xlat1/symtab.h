@@ -49,18 +49,19 @@ using SymList = std::vector<ListNode>;
 // The name of a record that is in the chain changes only through SymTab::set_name; oname may
 // be changed freely.
 struct Sym : scanner::ChainLinks<Sym> {
+  // What a lookup and a use of a name read first lies together, after the chain links.
   std::string name;   // lookup name, lower case; empty for anonymous records
-  std::string oname;  // spelling written into the normalised output
   int16_t level = 0;
   Kind kind = Kind::untyped;
-  Sym* type = nullptr;
-  SymList* list = nullptr;
-  Sym* range = nullptr;
-  int16_t low = 0, high = 0;
-  std::string text;
   bool var_param = false;
   bool forward = false;
   bool declared = false;
+  int16_t low = 0, high = 0;
+  Sym* type = nullptr;
+  SymList* list = nullptr;
+  Sym* range = nullptr;
+  std::string oname;  // spelling written into the normalised output
+  std::string text;
 };
 
 std::string lwr(std::string_view text);

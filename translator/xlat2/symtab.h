@@ -37,23 +37,24 @@ using SymList = std::vector<Sym*>;
 // The name of a record that is in the chain changes only through SymTab::set_name.
 // The chain links (prev toward newer records, next toward older ones) come from ChainLinks.
 struct Sym : scanner::ChainLinks<Sym> {
+  // What a lookup and a use of a name read first lies together, after the chain links.
   std::string name;   // Pascal spelling, lower case; empty for anonymous records
-  std::string cname;  // C spelling; empty when none
   int16_t level = 0;
   Kind kind = Kind::untyped;
-  Sym* type = nullptr;
-  SymList* list = nullptr;
-  Sym* range = nullptr;
-  std::string text;
-  int16_t low = 0, high = 0;
   bool indirect = false;
-  std::string abs_text;
-  int16_t code = 0;
-  int16_t nparams = 0;
   // The program's routines: whether a call may change anything but the routine's own
   // variables (output, input, globals, VAR parameters, the heap).  A FORWARD or EXTERNAL
   // routine has it until its body is read.
   bool effects = false;
+  int16_t low = 0, high = 0;
+  int16_t code = 0;
+  int16_t nparams = 0;
+  Sym* type = nullptr;
+  SymList* list = nullptr;
+  Sym* range = nullptr;
+  std::string cname;  // C spelling; empty when none
+  std::string text;
+  std::string abs_text;
 };
 
 std::string lwr(std::string_view text);
