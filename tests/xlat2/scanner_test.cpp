@@ -249,6 +249,27 @@ TEST(ScannerTokens, ConstructsAcrossReadBlockBoundaries) {
   }
 }
 
+// What a diagnostic would show as the current token, after each token: the text stays right
+// where the scanner's buffer is refilled, where characters are read on and put back by hand,
+// after an include file ends, and at the end of the input.
+TEST(ScannerTokens, NearTextIsTheCurrentTokenThroughout) {
+  auto near_texts = [](const std::string& input) {
+    Stepper s(input);
+    std::vector<std::string> texts;
+    while (s.next() != 0) texts.push_back(s.t().core.near_text());
+    texts.push_back(s.t().core.near_text());
+    return texts;
+  };
+  const std::vector<std::string> expected = {"1", "..", "5", "'it\\'s'", "1.", "1.5", "z", ""};
+  for (size_t block : {size_t{8192}, size_t{16384}})
+    for (size_t pad = block - 20; pad <= block + 2; ++pad)
+      EXPECT_EQ(near_texts(std::string(pad, ' ') + "1..5 'it''s' 1. (* (x) *) {y} 1.5 z"), expected)
+          << "padding " << pad;
+  TempDir dir;
+  dir.write("s.pa2", "Ab  \n ");
+  EXPECT_EQ(near_texts("x {$I s.pa2} Y"), (std::vector<std::string>{"x", "ab", "y", ""}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Words
 
@@ -280,7 +301,7 @@ TEST(ScannerWords, EveryReservedWordIsFoundWithItsToken) {
       EXPECT_EQ(scanner::p2_token_name(token), name) << "word: " << spelling;
       ASSERT_NE(s.value.word, nullptr) << "word: " << spelling;
       EXPECT_STREQ(s.value.word, word.c_str()) << "word: " << spelling;
-      EXPECT_EQ(s.t().core.token_text, word) << "word: " << spelling;
+      EXPECT_EQ(s.t().core.token_text(), word) << "word: " << spelling;
     }
   }
 }
@@ -610,12 +631,12 @@ TEST(ScannerLines, PositionPrefix) {
       {"abcdefghijklmnopqrstuvwxyz", "test.pa (4) near \"abcdefghijklmnopqrst\": "},
   };
   for (const Case& c : cases) {
-    t.core.token_text = c.input;
+    t.core.token_text() = c.input;
     EXPECT_EQ(t.write_position(), c.expected) << "token text: [" << c.input << "]";
   }
 
   // A fatal diagnostic and a warning put their text after the prefix.
-  t.core.token_text = "abc";
+  t.core.token_text() = "abc";
   try {
     t.report_fatal("Bad %s", "thing");
     ADD_FAILURE() << "report_fatal returned";

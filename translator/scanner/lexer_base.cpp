@@ -81,7 +81,7 @@ std::string LexerBase::read_inline() {
 }
 
 bool LexerBase::period_starts_range() {
-  std::string& text = core_.token_text;
+  std::string& text = core_.token_text();
   if (text.empty() || text.back() != '.') return false;
   int next = read_char();
   if (next) unread_char(next);

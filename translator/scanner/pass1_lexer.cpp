@@ -57,8 +57,7 @@ int p1_reserved(std::string_view word, const char** text) {
 }
 
 int Pass1Lexer::word(TokenValue& v) {
-  std::string& text = core_.token_text;
-  lower_in_place(text);
+  std::string& text = core_.lowered_token_text();
   core_.note_word(text);
   if (int token = p1_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);
@@ -79,7 +78,7 @@ void Pass1Lexer::inline_copy() {
     inline_warned_ = true;
   }
   Emitter& out = core_.out();
-  out.put(core_.token_text);
+  out.put(core_.token_text());
   out.put("\n");
   out.put(read_inline());
   out.put(")");
@@ -117,18 +116,18 @@ static std::string decimal16(const std::string& digits) {
 }
 
 int Pass1Lexer::integer(TokenValue& v) {
-  v.text = decimal16(core_.token_text);
+  v.text = decimal16(core_.token_text());
   return p1::IntConst;
 }
 
 int Pass1Lexer::number_with_period(TokenValue& v) {
   if (period_starts_range()) return integer(v);
-  v.text = core_.token_text;
+  v.text = core_.token_text();
   return p1::RealConst;
 }
 
 int Pass1Lexer::hex_constant(TokenValue& v) {
-  v.text = std::to_string(static_cast<int16_t>(hex_value(core_.token_text)));
+  v.text = std::to_string(static_cast<int16_t>(hex_value(core_.token_text())));
   return p1::IntConst;
 }
 
@@ -136,7 +135,7 @@ int Pass1Lexer::hex_constant(TokenValue& v) {
 int Pass1Lexer::quoted_literal(TokenValue& v) {
   std::vector<bool> doubled;
   std::string chars = read_literal(doubled);
-  std::string& text = core_.token_text;
+  std::string& text = core_.token_text();
   text = "'";
   for (char c : chars) text += c == '\'' ? std::string("''") : std::string(1, c);
   text += '\'';
@@ -151,7 +150,7 @@ bool Pass1Lexer::end_of_file() {
     return false;
   }
   core_.finish_main();
-  core_.token_text.clear();
+  core_.token_text().clear();
   finished_ = true;
   fprintf(core_.messages(), "Translated %d lines.\n", core_.total_lines());
   return true;

@@ -59,8 +59,7 @@ int p2_reserved(std::string_view word, const char** text) {
 
 // word -> letter or underscore, then name characters
 int Pass2Lexer::word(TokenValue& v) {
-  std::string& text = core_.token_text;
-  lower_in_place(text);
+  std::string& text = core_.lowered_token_text();
   core_.note_word(text);
   if (int token = p2_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);
@@ -69,13 +68,13 @@ int Pass2Lexer::word(TokenValue& v) {
 // A period at the end may start "..": then the number was an integer before a range.
 int Pass2Lexer::number_with_period(TokenValue& v) {
   bool integer = period_starts_range();
-  v.text = core_.token_text;
+  v.text = core_.token_text();
   return integer ? p2::IntConst : p2::RealConst;
 }
 
 // $hex -> signed decimal of the 16-bit value
 int Pass2Lexer::hex_constant(TokenValue& v) {
-  v.text = std::to_string(static_cast<int16_t>(hex_value(core_.token_text)));
+  v.text = std::to_string(static_cast<int16_t>(hex_value(core_.token_text())));
   return p2::IntConst;
 }
 
@@ -93,7 +92,7 @@ int Pass2Lexer::quoted_literal(TokenValue& v) {
   std::string chars = read_literal(doubled);
 
   // The literal as the token text shows it: a doubled quote is kept as backslash and quote.
-  std::string& text = core_.token_text;
+  std::string& text = core_.token_text();
   text = "'";
   for (size_t i = 0; i < chars.size(); ++i) text += doubled[i] ? "\\'" : std::string(1, chars[i]);
   text += '\'';
@@ -191,7 +190,7 @@ bool Pass2Lexer::end_of_file() {
     return false;
   }
   core_.finish_main();
-  core_.token_text.clear();
+  core_.token_text().clear();
   finished_ = true;
   fprintf(core_.messages(), "Translated %d lines\n", core_.total_lines());
   return true;

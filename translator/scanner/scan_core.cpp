@@ -141,12 +141,20 @@ void ScanCore::open_main(FILE* in, bool owned, std::string name) {
 }
 
 size_t ScanCore::read_input(char* buf, size_t max) {
+  // The scanner refills its buffer while it matches the next token, having moved the part of
+  // it that is not yet matched: the current token's text there is no longer to be trusted, and
+  // the token is finished anyway.
+  if (!token_kept_) {
+    token_text_.clear();
+    token_kept_ = true;
+  }
   size_t n = in_ ? in_->read(buf, max) : 0;
   if (n && input_read) input_read(std::string_view(buf, n));
   return n;
 }
 
 void ScanCore::push_include(FILE* in, FILE* out, std::string name) {
+  keep_token();
   includes_.push_back(Include{std::move(in_), out_.stream(), line_, out});
   in_ = std::make_unique<SourceReader>(in, true);
   names_.push_back(std::move(name));
@@ -155,6 +163,7 @@ void ScanCore::push_include(FILE* in, FILE* out, std::string name) {
 }
 
 void ScanCore::pop_include() {
+  keep_token();
   Include& top = includes_.back();
   total_lines_ += line_;
   line_ = top.parent_line;
@@ -194,9 +203,24 @@ int ScanCore::diagnostic_line() const {
 }
 
 std::string ScanCore::near_text() const {
+  std::string_view text = token_kept_ ? std::string_view(token_text_) : token_view_;
   size_t n = 0;
-  while (n < token_text.size() && n < 20 && token_text[n] != '\n' && token_text[n] != '\0') ++n;
-  return token_text.substr(0, n);
+  while (n < text.size() && n < 20 && text[n] != '\n' && text[n] != '\0') ++n;
+  return std::string(text.substr(0, n));
+}
+
+std::string& ScanCore::lowered_token_text() {
+  if (token_kept_) {
+    lower_in_place(token_text_);
+  } else {
+    token_text_.resize(token_view_.size());
+    for (size_t i = 0; i < token_view_.size(); ++i) {
+      char c = token_view_[i];
+      token_text_[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    token_kept_ = true;
+  }
+  return token_text_;
 }
 
 void ScanCore::note_word(std::string_view lower_word) {

@@ -205,16 +205,30 @@ class ScanCore {
     total_lines_ += line_;
     at_end_ = true;
   }
-  // Each text the scanner matches: the current token's text and the line it starts on.
+  // Each text the scanner matches: the current token's text and the line it starts on.  The
+  // text stays where the scanner matched it until it is asked for or until the scanner's
+  // buffer may change under it (a character read or put back by hand, another file): most
+  // matches (blanks, signs) are never asked for, so they are never copied.
   void begin_token(const char* text, size_t len) {
-    token_text.assign(text, len);
+    token_view_ = std::string_view(text, len);
+    token_kept_ = false;
     token_line_ = line_ + 1;
     count_lines(text, len);
     if (len) last_newline_ = text[len - 1] == '\n';
   }
-
-  // The text of the current token, as diagnostics show it.
-  std::string token_text;
+  // The text of the current token, as diagnostics show it; the caller may change it.
+  std::string& token_text() {
+    keep_token();
+    return token_text_;
+  }
+  // The same, with its letters in lower case.
+  std::string& lowered_token_text();
+  // Copies the current token's text out of the scanner's buffer.
+  void keep_token() {
+    if (token_kept_) return;
+    token_text_.assign(token_view_);
+    token_kept_ = true;
+  }
   // The line a diagnostic names: the line counter, less one when the current token is empty
   // or starts with the newline already counted.
   int diagnostic_line() const;
@@ -240,6 +254,9 @@ class ScanCore {
   std::vector<std::string> names_;
   int line_ = 0;
   int total_lines_ = 0;
+  std::string_view token_view_;  // the current token in the scanner's buffer, unless kept
+  std::string token_text_;       // the current token once kept
+  bool token_kept_ = true;
   int token_line_ = 1;         // the 1-based line on which the current token starts
   bool last_newline_ = false;  // the text matched last ends a line
   bool at_end_ = false;        // the main file has been read to its end
