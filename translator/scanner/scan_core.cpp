@@ -180,19 +180,29 @@ void ScanCore::newline_read() {
   ++line_;
   if ((line_ & 4095) == 0) large_pages_check();
   // "  %6d\r", or "I %6d\r" inside an include file, formatted by hand: this runs for every line.
-  char buf[32];
-  char* p = buf + sizeof buf;
-  *--p = '\r';
-  long n = line_ < 0 ? -static_cast<long>(line_) : line_;
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n);
-  if (line_ < 0) *--p = '-';
-  while (buf + sizeof buf - p < 7) *--p = ' ';
-  *--p = ' ';
-  *--p = includes_.empty() ? ' ' : 'I';
-  write_bytes(messages_, p, static_cast<size_t>(buf + sizeof buf - p));
+  // Mostly the number is the last one's with its last digit one higher.
+  char& last_digit = progress_[progress_len_ - 2];
+  if (line_ > 1 && line_ == progress_line_ + 1 && last_digit >= '0' && last_digit < '9') {
+    ++last_digit;
+  } else {
+    char buf[32];
+    char* p = buf + sizeof buf;
+    *--p = '\r';
+    long n = line_ < 0 ? -static_cast<long>(line_) : line_;
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n);
+    if (line_ < 0) *--p = '-';
+    while (buf + sizeof buf - p < 7) *--p = ' ';
+    *--p = ' ';
+    *--p = ' ';
+    progress_len_ = static_cast<size_t>(buf + sizeof buf - p);
+    memcpy(progress_, p, progress_len_);
+  }
+  progress_line_ = line_;
+  progress_[0] = includes_.empty() ? ' ' : 'I';
+  write_bytes(messages_, progress_, progress_len_);
 }
 
 // The 1-based line of the token that a diagnostic is near; at the end of the input, the last
@@ -213,11 +223,16 @@ std::string& ScanCore::lowered_token_text() {
   if (token_kept_) {
     lower_in_place(token_text_);
   } else {
-    token_text_.resize(token_view_.size());
-    for (size_t i = 0; i < token_view_.size(); ++i) {
-      char c = token_view_[i];
-      token_text_[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    static constexpr struct Lower {
+      char map[256] = {};
+      constexpr Lower() {
+        for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      }
+    } kLower{};
+    size_t n = token_view_.size();
+    token_text_.resize(n);
+    char* out = token_text_.data();
+    for (size_t i = 0; i < n; ++i) out[i] = kLower.map[static_cast<unsigned char>(token_view_[i])];
     token_kept_ = true;
   }
   return token_text_;

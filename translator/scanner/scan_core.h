@@ -253,6 +253,9 @@ class ScanCore {
   std::vector<Include> includes_;
   std::vector<std::string> names_;
   int line_ = 0;
+  char progress_[32] = "       0\r";  // the last progress line written, for line progress_line_
+  size_t progress_len_ = 9;
+  int progress_line_ = 0;
   int total_lines_ = 0;
   std::string_view token_view_;  // the current token in the scanner's buffer, unless kept
   std::string token_text_;       // the current token once kept
