@@ -1,6 +1,7 @@
 // Pass two's lexer: tokens and their values, comments, INLINE blocks, directives, include
 // files, line counting, token display names and the diagnostic position prefix.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +269,25 @@ TEST(ScannerTokens, NearTextIsTheCurrentTokenThroughout) {
   TempDir dir;
   dir.write("s.pa2", "Ab  \n ");
   EXPECT_EQ(near_texts("x {$I s.pa2} Y"), (std::vector<std::string>{"x", "ab", "y", ""}));
+}
+
+// An output given a large buffer reaches its file in pieces of 128 KB, and all of it on closing.
+TEST(ScannerOutput, LargeBufferHoldsOutputUntilFullOrClosed) {
+  TempDir dir;
+  FILE* f = fopen("big.out", "w");
+  ASSERT_NE(f, nullptr);
+  scanner::large_buffer(f);
+  const std::string piece(1000, 'x');
+  auto size_on_disk = [] {
+    struct stat st {};
+    return stat("big.out", &st) == 0 ? static_cast<long>(st.st_size) : -1L;
+  };
+  for (int i = 0; i < 100; ++i) fputs(piece.c_str(), f);
+  EXPECT_EQ(size_on_disk(), 0);  // 100,000 bytes still in the buffer
+  for (int i = 0; i < 100; ++i) fputs(piece.c_str(), f);
+  EXPECT_EQ(size_on_disk(), 131072);
+  EXPECT_EQ(scanner::close_file(f), 0);
+  EXPECT_EQ(size_on_disk(), 200000);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 namespace scanner {
 
@@ -169,7 +171,7 @@ void ScanCore::pop_include() {
   line_ = top.parent_line;
   // The include's own output: the current stream may be another one when the run stops
   // early inside a routine that the include began (its temporary file, closed elsewhere).
-  fclose(top.own_out);
+  close_file(top.own_out);
   out_.set_stream(top.parent_out);
   in_ = std::move(top.parent_in);
   includes_.pop_back();
@@ -245,7 +247,26 @@ void ScanCore::note_word(std::string_view lower_word) {
     --routine_name;
 }
 
-void large_buffer(FILE* file) { setvbuf(file, nullptr, _IOFBF, 1 << 17); }
+// The buffers large_buffer handed out, by file.  The table is never destroyed: a file still
+// open when the run ends is flushed after every destructor has run, into its buffer.
+static std::unordered_map<FILE*, std::unique_ptr<char[]>>& file_buffers() {
+  static auto* buffers = new std::unordered_map<FILE*, std::unique_ptr<char[]>>;
+  return *buffers;
+}
+
+void large_buffer(FILE* file) {
+  // The C library takes a buffer size only with the buffer itself: without one it keeps the
+  // size it chooses (4 KB for most files).
+  constexpr size_t size = 1 << 17;
+  std::unique_ptr<char[]> buffer(new char[size]);
+  if (setvbuf(file, buffer.get(), _IOFBF, size) == 0) file_buffers()[file] = std::move(buffer);
+}
+
+int close_file(FILE* file) {
+  int status = fclose(file);
+  file_buffers().erase(file);
+  return status;
+}
 
 void buffer_redirected_progress(FILE* std_out) {
   if (std_out == stdout && !isatty(fileno(stdout))) large_buffer(stdout);

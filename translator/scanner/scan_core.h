@@ -124,8 +124,11 @@ inline bool is_lower_case(std::string_view text) {
 }
 
 // Gives a file written by a pass a buffer of 128 KB: output reaches the system in few large
-// writes.  Call before the first write.
+// writes.  Call before the first write.  The buffer lives until close_file closes the file
+// (a file closed otherwise, or never, keeps it to the end of the run).
 void large_buffer(FILE* file);
+// Closes a file, then gives back the buffer large_buffer gave it.
+int close_file(FILE* file);
 // The running line count is written for every line: standard output redirected to a file
 // takes it in large writes (a terminal keeps its own buffering, so the count is seen as it
 // runs).  Call before the first write.

@@ -617,7 +617,7 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
         [&](const std::string& m) { return "[fatal error] " + t.position() + m + "\n"; });
     if (status == 0 && t.syntax_failed) status = 1;
   }
-  if (main_out != std_out) fclose(main_out);
+  if (main_out != std_out) scanner::close_file(main_out);
   fflush(std_out);
   return status;
 }

@@ -111,7 +111,7 @@ int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
         [&](const std::string& m) { return t.write_position() + " ERROR " + m + "\n"; });
     if (status == 0 && t.syntax_failed) status = 1;
   }
-  if (c_out != std_out) fclose(c_out);
+  if (c_out != std_out) scanner::close_file(c_out);
   fflush(std_out);
   return status;
 }
