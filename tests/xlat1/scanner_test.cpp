@@ -21,7 +21,7 @@ struct FatalStop {
 // Names classify as plain identifiers; a fatal error stops the scan with its message.
 class Hooks : public Pass1Hooks {
  public:
-  int classify(const std::string& word, TokenValue& v) override {
+  int classify(std::string_view word, TokenValue& v) override {
     v.text = word;
     return p1::Identifier;
   }

@@ -57,7 +57,7 @@ int p1_reserved(std::string_view word, const char** text) {
 }
 
 int Pass1Lexer::word(TokenValue& v) {
-  std::string& text = core_.lowered_token_text();
+  std::string_view text = core_.lowered_word();
   core_.note_word(text);
   if (int token = p1_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);

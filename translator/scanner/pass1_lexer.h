@@ -20,7 +20,7 @@ class Pass1Hooks {
  public:
   virtual ~Pass1Hooks() = default;
   // Classifies a name that is not a reserved word; sets v.sym and returns the token.
-  virtual int classify(const std::string& word, TokenValue& v) = 0;
+  virtual int classify(std::string_view word, TokenValue& v) = 0;
   // Ends the run with a fatal diagnostic.
   [[noreturn]] virtual void fatal(const std::string& message) = 0;
   // An include file's output has become current (its name given), or the parent's output again.

@@ -59,7 +59,7 @@ int p2_reserved(std::string_view word, const char** text) {
 
 // word -> letter or underscore, then name characters
 int Pass2Lexer::word(TokenValue& v) {
-  std::string& text = core_.lowered_token_text();
+  std::string_view text = core_.lowered_word();
   core_.note_word(text);
   if (int token = p2_reserved(text, &v.word)) return token;
   return hooks_.classify(text, v);

@@ -36,7 +36,7 @@ class Pass2Hooks {
  public:
   virtual ~Pass2Hooks() = default;
   // Classifies a name that is not a reserved word; sets v.sym and returns the token.
-  virtual int classify(const std::string& word, TokenValue& v) = 0;
+  virtual int classify(std::string_view word, TokenValue& v) = 0;
   // Ends the run with a fatal diagnostic (position prefix, " ERROR ", message).
   [[noreturn]] virtual void fatal(const std::string& message) = 0;
 };

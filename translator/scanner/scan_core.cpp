@@ -221,23 +221,22 @@ std::string ScanCore::near_text() const {
   return std::string(text.substr(0, n));
 }
 
-std::string& ScanCore::lowered_token_text() {
-  if (token_kept_) {
-    lower_in_place(token_text_);
-  } else {
-    static constexpr struct Lower {
-      char map[256] = {};
-      constexpr Lower() {
-        for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      }
-    } kLower{};
-    size_t n = token_view_.size();
-    token_text_.resize(n);
-    char* out = token_text_.data();
-    for (size_t i = 0; i < n; ++i) out[i] = kLower.map[static_cast<unsigned char>(token_view_[i])];
-    token_kept_ = true;
-  }
-  return token_text_;
+std::string_view ScanCore::lowered_word() {
+  static constexpr struct Lower {
+    char map[256] = {};
+    constexpr Lower() {
+      for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+  } kLower{};
+  std::string_view from = token_kept_ ? std::string_view(token_text_) : token_view_;
+  size_t n = from.size();
+  if (lowered_.size() < n) lowered_.resize(std::max(n, 2 * lowered_.size()));
+  char* out = lowered_.data();
+  for (size_t i = 0; i < n; ++i) out[i] = kLower.map[static_cast<unsigned char>(from[i])];
+  // The lowered text stands for the token from now on; it stays put until the next word.
+  token_view_ = std::string_view(out, n);
+  token_kept_ = false;
+  return token_view_;
 }
 
 void ScanCore::note_word(std::string_view lower_word) {

@@ -224,8 +224,9 @@ class ScanCore {
     keep_token();
     return token_text_;
   }
-  // The same, with its letters in lower case.
-  std::string& lowered_token_text();
+  // The current token with its letters in lower case, which becomes its text (a word's
+  // text is only ever wanted so).  The view lasts until the next token is matched.
+  std::string_view lowered_word();
   // Copies the current token's text out of the scanner's buffer.
   void keep_token() {
     if (token_kept_) return;
@@ -262,6 +263,7 @@ class ScanCore {
   int total_lines_ = 0;
   std::string_view token_view_;  // the current token in the scanner's buffer, unless kept
   std::string token_text_;       // the current token once kept
+  std::string lowered_;          // lowered_word's letters; only its first bytes are the word's
   bool token_kept_ = true;
   int token_line_ = 1;         // the 1-based line on which the current token starts
   bool last_newline_ = false;  // the text matched last ends a line

@@ -170,9 +170,9 @@ Sym* SymTab::base(Sym* s) {
   return s;
 }
 
-int SymTab::classify(const std::string& word, Sym** value) {
+int SymTab::classify(std::string_view word, Sym** value) {
   Sym* s = nullptr;
-  const std::string_view w = word;  // compared by length first
+  const std::string_view w = word;
   if (w == "integer")
     s = t_integer;
   else if (w == "char")

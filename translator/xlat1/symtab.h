@@ -102,7 +102,7 @@ class SymTab {
   Sym* lookup_lowered(std::string_view text) const;  // `text` has no upper-case letter
   Sym* local(std::string_view text) const;
   int token(Kind kind);
-  int classify(const std::string& word, Sym** value);  // `word` in lower case, as the scanner gives it
+  int classify(std::string_view word, Sym** value);  // `word` in lower case, as the scanner gives it
   void set_name(Sym* sym, std::string_view name) { chain_.set_name(sym, name); }
   // The names in source about to be scanned are looked up sooner than they would be.
   void prefetch(std::string_view text) const { chain_.prefetch(text); }

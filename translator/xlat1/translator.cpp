@@ -99,12 +99,12 @@ void Translator::p1_syntax(const char* message, const char* expected) {
   syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
 }
 
-int Translator::classify(const std::string& word, scanner::TokenValue& v) {
+int Translator::classify(std::string_view word, scanner::TokenValue& v) {
   // A name right after a designator's "." must be one of its record's fields.
   if (syms.field_owner && !syms.declaring && !(syms.routine_name && *syms.routine_name) &&
       !SymTab::field(SymTab::base(syms.ref_type(syms.field_owner)), word) && word != "integer" &&
       word != "char" && word != "real" && word != "boolean")
-    p1_fatal("Unknown field (%s).", word.c_str());
+    p1_fatal("Unknown field (%s).", std::string(word).c_str());
   Sym* sym = nullptr;
   int token = syms.classify(word, &sym);
   v.sym = sym;

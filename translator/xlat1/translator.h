@@ -41,7 +41,7 @@ class Translator : public scanner::Pass1Hooks {
   void p1_syntax(const char* message, const char* expected);
 
   // Pass1Hooks
-  int classify(const std::string& word, scanner::TokenValue& v) override;
+  int classify(std::string_view word, scanner::TokenValue& v) override;
   [[noreturn]] void fatal(const std::string& message) override;
   void include_output_changed(FILE* out, bool opened, const std::string& name) override;
 

@@ -95,9 +95,9 @@ int SymTab::token(Kind kind) {
   return p2::Variable_Identifier;  // a code beyond the known kinds
 }
 
-int SymTab::classify(const std::string& word, Sym** value) {
+int SymTab::classify(std::string_view word, Sym** value) {
   Sym* s = nullptr;
-  const std::string_view w = word;  // compared by length first
+  const std::string_view w = word;
   if (w == "integer")
     s = t_integer;
   else if (w == "char")

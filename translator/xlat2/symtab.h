@@ -74,7 +74,7 @@ class SymTab {
   void del(Sym* sym);
   Sym* find(std::string_view text);
   Sym* find_lowered(std::string_view text);  // `text` has no upper-case letter
-  int classify(const std::string& word, Sym** value);  // `word` in lower case, as the scanner gives it
+  int classify(std::string_view word, Sym** value);  // `word` in lower case, as the scanner gives it
   static int token(Kind kind);
   static bool reserved(std::string_view text);
   static Sym* base(Sym* sym);        // aliases followed; a subrange of char is char

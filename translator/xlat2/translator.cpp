@@ -64,7 +64,7 @@ void Translator::report_syntax(const char* message, const char* expected) {
   syntax.report(messages, [this] { return write_position() + " ERROR "; }, message, expected);
 }
 
-int Translator::classify(const std::string& word, scanner::TokenValue& v) {
+int Translator::classify(std::string_view word, scanner::TokenValue& v) {
   Sym* sym = nullptr;
   int token = syms.classify(word, &sym);
   v.sym = sym;

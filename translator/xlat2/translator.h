@@ -58,7 +58,7 @@ class Translator : public scanner::Pass2Hooks {
   std::string write_position();
 
   // Pass2Hooks
-  int classify(const std::string& word, scanner::TokenValue& v) override;
+  int classify(std::string_view word, scanner::TokenValue& v) override;
   [[noreturn]] void fatal(const std::string& message) override;
 
   // Owned values handed up the parser's stack, made in arenas (see value_arena.h).
