@@ -134,6 +134,7 @@ std::string token_display_name(int token, const char* const* names, int named_co
 }
 
 ScanCore::~ScanCore() {
+  forget_token();  // the scanner and its buffers are gone before this
   while (!includes_.empty()) pop_include();
 }
 
@@ -146,10 +147,7 @@ size_t ScanCore::read_input(char* buf, size_t max) {
   // The scanner refills its buffer while it matches the next token, having moved the part of
   // it that is not yet matched: the current token's text there is no longer to be trusted, and
   // the token is finished anyway.
-  if (!token_kept_) {
-    token_text_.clear();
-    token_kept_ = true;
-  }
+  forget_token();
   size_t n = in_ ? in_->read(buf, max) : 0;
   if (n && input_read) input_read(std::string_view(buf, n));
   return n;

@@ -233,6 +233,12 @@ class ScanCore {
     token_text_.assign(token_view_);
     token_kept_ = true;
   }
+  // The scanner's buffer is about to change or to go: a token not kept loses its text.
+  void forget_token() {
+    if (token_kept_) return;
+    token_text_.clear();
+    token_kept_ = true;
+  }
   // The line a diagnostic names: the line counter, less one when the current token is empty
   // or starts with the newline already counted.
   int diagnostic_line() const;
