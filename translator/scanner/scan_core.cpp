@@ -75,9 +75,17 @@ std::string lower_case(std::string_view text) {
   return s;
 }
 
+// Each byte in lower case: letters lowered, every other byte as it is.
+static constexpr struct LowerCase {
+  char map[256] = {};
+  constexpr LowerCase() {
+    for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  char operator[](char c) const { return map[static_cast<unsigned char>(c)]; }
+} kLowerCase{};
+
 void lower_in_place(std::string& text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : text) c = kLowerCase[c];
 }
 
 std::string upper_case(std::string_view text) {
@@ -134,7 +142,6 @@ std::string token_display_name(int token, const char* const* names, int named_co
 }
 
 ScanCore::~ScanCore() {
-  forget_token();  // the scanner and its buffers are gone before this
   while (!includes_.empty()) pop_include();
 }
 
@@ -220,17 +227,11 @@ std::string ScanCore::near_text() const {
 }
 
 std::string_view ScanCore::lowered_word() {
-  static constexpr struct Lower {
-    char map[256] = {};
-    constexpr Lower() {
-      for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-  } kLower{};
   std::string_view from = token_kept_ ? std::string_view(token_text_) : token_view_;
   size_t n = from.size();
   if (lowered_.size() < n) lowered_.resize(std::max(n, 2 * lowered_.size()));
   char* out = lowered_.data();
-  for (size_t i = 0; i < n; ++i) out[i] = kLower.map[static_cast<unsigned char>(from[i])];
+  for (size_t i = 0; i < n; ++i) out[i] = kLowerCase[from[i]];
   // The lowered text stands for the token from now on; it stays put until the next word.
   token_view_ = std::string_view(out, n);
   token_kept_ = false;

@@ -172,14 +172,13 @@ Sym* SymTab::base(Sym* s) {
 
 int SymTab::classify(std::string_view word, Sym** value) {
   Sym* s = nullptr;
-  const std::string_view w = word;
-  if (w == "integer")
+  if (word == "integer")
     s = t_integer;
-  else if (w == "char")
+  else if (word == "char")
     s = t_char;
-  else if (w == "real")
+  else if (word == "real")
     s = t_real;
-  else if (w == "boolean")
+  else if (word == "boolean")
     s = t_boolean;
   if (s) {
     *value = s;

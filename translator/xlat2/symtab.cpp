@@ -97,14 +97,13 @@ int SymTab::token(Kind kind) {
 
 int SymTab::classify(std::string_view word, Sym** value) {
   Sym* s = nullptr;
-  const std::string_view w = word;
-  if (w == "integer")
+  if (word == "integer")
     s = t_integer;
-  else if (w == "char")
+  else if (word == "char")
     s = t_char;
-  else if (w == "real")
+  else if (word == "real")
     s = t_real;
-  else if (w == "boolean")
+  else if (word == "boolean")
     s = t_boolean;
   else if (routine_name && *routine_name)
     s = find_lowered(word);
