@@ -260,7 +260,8 @@ class Prog:
                 return 'sqr(%s)' % t, (lo * lo if lo >= 0 else 0), m * m, ka
             return a
         if op == 'neg':
-            return '(-%s)' % t, -hi, -lo, 's'
+            # a constant stays one there, folded: not negative, it is unsigned
+            return '(-%s)' % t, -hi, -lo, ('b' if lo == hi and -lo >= 0 else 's')
         if op == 'not':
             if ka == 'b':
                 return a
