@@ -21,6 +21,20 @@ char *xlt_temp_string(void);
     }                                                                           \
   } while (0)
 
+/* One conversion of a format string: "%", a width and any precisions ("*" or digits),
+   then the letters d, hhd (a number read into a byte), c, s, lf, le or ?. */
+typedef struct {
+  int width, has_width;
+  int prec, has_prec;
+  int stars[3];      /* which fields were "*": width, then up to two precisions */
+  int nprec;
+  int byte;          /* "hh": the item read is a byte */
+  char conv;         /* 'd', 'c', 's', 'f' (fixed real), 'e' (floating real), '?' */
+} spec_t;
+/* Reads the conversion after a "%" at p into *s, taking the "*" arguments from ap; returns the
+   text after it. */
+const char *xlt_parse_spec(const char *p, spec_t *s, va_list *ap);
+
 /* Writes the items of a write format (the translator's conversions) as Turbo Pascal
    lays them out in text: str() shares it with write. */
 void xlt_format_text(FILE *fp, const char *format, va_list *ap);

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Runs the programs of cases/ (each compiled and run by Turbo Pascal 3.02 itself, with its
+exact answers beside it) through "xlat --run" and compares, byte for byte, the standard output
+with NAME.out, the error lines on standard error with NAME.err and the exit status with
+NAME.status (missing = 0).  Each program runs in a fresh folder of its own, with NAME.in as
+its standard input (else an empty one).
+
+    python3 tests/tp3ref/run.py --xlat build/translator/driver/xlat [--jobs N] [NAME ...]
+
+Prints each failure with its first differing line, then "N passed, N failed" (and how many
+cases are listed below as not passable, each with its reason).  Status 0 when every case
+passes but the listed ones, 1 otherwise, also when a listed case passes (the list must stay
+true).
+"""
+import argparse
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CASES = os.path.join(HERE, "cases")
+
+# The reasons a case may fail here: this system's design, nothing else.
+REAL = "reals are C doubles: the digit depends on the 6-byte real's shorter mantissa or exponent range"
+CSTRING = "strings are C strings: #0 inside a string, characters past the length, absolute bytes over it"
+LINEFEED = "a line feed alone ends a line here, where DOS keeps it as a character"
+INT16 = "integer is 32 bits until the 16-bit data model lands"
+REASONS = (REAL, CSTRING, LINEFEED, INT16)
+
+# Cases that this system cannot pass, each with its reason.
+KNOWN = {
+}
+
+# Error lines are the ones Turbo Pascal showed on the screen.
+ERROR_PREFIXES = ("Run-time error", "I/O error", "Program aborted")
+
+
+def read(path, default=b""):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return default
+
+
+def error_lines(text):
+    """The error lines of a text (Turbo Pascal starts its report on a fresh line: the blank
+    line before it is the screen's, not part of the report)."""
+    return b"".join(l + b"\n" for l in text.split(b"\n")
+                    if l.decode("latin-1").startswith(ERROR_PREFIXES))
+
+
+def first_difference(want, got):
+    """The first line where two texts differ, as a short report."""
+    w, g = want.split(b"\n"), got.split(b"\n")
+    for i in range(max(len(w), len(g))):
+        a = w[i] if i < len(w) else None
+        b = g[i] if i < len(g) else None
+        if a != b:
+            show = lambda x: "(nothing)" if x is None else repr(x.decode("latin-1"))
+            return "line %d: want %s, got %s" % (i + 1, show(a), show(b))
+    return "the same lines"
+
+
+def run_case(xlat, name):
+    """Runs one case; returns None when it passes, else a one-line account."""
+    base = os.path.join(CASES, name)
+    work = tempfile.mkdtemp(prefix="tp3ref-")
+    try:
+        shutil.copy(base + ".pas", os.path.join(work, name + ".pas"))
+        stdin = read(base + ".in")
+        try:
+            p = subprocess.run([xlat, "--run", name + ".pas"], cwd=work, input=stdin,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        except subprocess.TimeoutExpired:
+            return "did not end within 60 seconds"
+        want_out = read(base + ".out")
+        want_err = error_lines(read(base + ".err"))
+        want_status = int(read(base + ".status", b"0").strip() or b"0")
+        got_err = error_lines(p.stderr)
+        if p.returncode not in (0, 1) and not got_err:
+            return "status %d, standard error: %s" % (p.returncode, p.stderr.decode("latin-1").strip()[:300])
+        if p.stdout != want_out:
+            return "standard output, " + first_difference(want_out, p.stdout)
+        if got_err != want_err:
+            return "error lines, " + first_difference(want_err, got_err)
+        if p.returncode != want_status:
+            return "status %d, not %d" % (p.returncode, want_status)
+        return None
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--xlat", required=True)
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--all", action="store_true", help="also report listed cases that fail")
+    ap.add_argument("names", nargs="*")
+    args = ap.parse_args()
+    xlat = os.path.abspath(args.xlat)
+    for name, reason in KNOWN.items():
+        if reason not in REASONS:
+            sys.exit("listed case %s has a reason that is not a known difference" % name)
+    names = args.names or sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        results = list(pool.map(lambda n: (n, run_case(xlat, n)), names))
+    passed = failed = listed = 0
+    for name, problem in results:
+        if name in KNOWN:
+            listed += 1
+            if problem is None:
+                print("%s: passes but is listed as not passable (%s)" % (name, KNOWN[name]))
+                failed += 1
+            elif args.all:
+                print("%s (listed): %s" % (name, problem))
+        elif problem is None:
+            passed += 1
+        else:
+            failed += 1
+            print("%s: %s" % (name, problem))
+    print("%d passed, %d failed, %d listed as not passable" % (passed, failed, listed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
