@@ -81,8 +81,9 @@ def run_case(xlat, name):
         want_err = error_lines(read(base + ".err"))
         want_status = int(read(base + ".status", b"0").strip() or b"0")
         got_err = error_lines(p.stderr)
-        if p.returncode not in (0, 1) and not got_err:
-            return "status %d, standard error: %s" % (p.returncode, p.stderr.decode("latin-1").strip()[:300])
+        if p.returncode < 0 or (p.returncode != want_status and not got_err):
+            return "status %d (want %d), standard error: %s" % (
+                p.returncode, want_status, p.stderr.decode("latin-1").strip()[:300])
         if p.stdout != want_out:
             return "standard output, " + first_difference(want_out, p.stdout)
         if got_err != want_err:
