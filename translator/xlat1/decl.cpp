@@ -66,9 +66,35 @@ void Translator::section_end() {
   hoisting = false;
 }
 
+// The diagnostic names the place where the name was read (`read_as` the record it was read
+// as), when it was kept.
+void Translator::duplicate(const Sym* sym, const Sym* read_as) {
+  std::string message = "Duplicate identifier (" + sym->name + ").";
+  auto read_at = name_positions_.find(read_as ? read_as : sym);
+  if (read_at == name_positions_.end()) p1_fatal("%s", message.c_str());
+  throw scanner::FatalError("[fatal error] " + read_at->second + message + "\n");
+}
+
+void Translator::declare(Sym* sym, const Sym* read_as) {
+  if (syms.clash(sym)) duplicate(sym, read_as);
+  name_positions_.erase(sym);
+}
+
+void Translator::declare(const SymList* names) {
+  if (names)
+    for (const ListNode& n : *names) declare(n.sym);
+}
+
+void Translator::declare_fields(const SymList* names) {
+  if (!names || field_scopes_.empty()) return;
+  for (const ListNode& n : *names)
+    if (!field_scopes_.back().insert(n.sym->name).second) duplicate(n.sym);
+}
+
 // Constants and types declared in a routine are numbered by the routine bodies begun so far.
 Sym* Translator::new_constant(Sym* sym) {
   sym->kind = Kind::constant;
+  declare(sym);
   if (syms.level() != 0) sym->oname += "_" + std::to_string(routine_count);
   return sym;
 }
@@ -83,6 +109,7 @@ Sym* Translator::redeclared_type_name(Sym* old) {
 }
 
 Sym* Translator::new_type(Sym* sym) {
+  declare(sym);
   if (syms.level() != 0) sym->oname += "_" + std::to_string(routine_count);
   return sym;
 }
@@ -100,6 +127,7 @@ void Translator::type_definition(Sym* name, Sym* type) {
 
 std::string* Translator::label_decl_name(Sym* sym) {
   sym->kind = Kind::label;
+  declare(sym);
   return save(sym->oname);
 }
 
@@ -141,6 +169,7 @@ Sym* Translator::enumeration(SymList* names) {
   for (const ListNode& n : *names) syms.udef_rename(n.sym);
   out.emit("(%s)", join(names, ", ").c_str());
   Sym* e = syms.make_enum(names);
+  declare(names);
   e->oname = "(..)";
   syms.declaring = false;
   return e;
@@ -158,7 +187,9 @@ Sym* Translator::variant_tag_type(SymList* tag, Sym* type) {
 SymList* Translator::tag_field(Sym* name) {
   out.emit("%s :", name->oname.c_str());
   syms.unlink_one(name);
-  return syms.make_vars(syms.list_add(nullptr, name), nullptr);
+  SymList* tag = syms.make_vars(syms.list_add(nullptr, name), nullptr);
+  declare_fields(tag);
+  return tag;
 }
 
 SymList* Translator::variant_part(SymList* tag, SymList* variants) {
@@ -169,6 +200,7 @@ SymList* Translator::variant_part(SymList* tag, SymList* variants) {
 
 // «ph_mark1», «fh_mark1»: a new routine name, extended by its enclosing routines' names.
 Sym* Translator::routine_name_new(Sym* sym) {
+  declare(sym);
   if (nest_depth > 1 && levels_[nest_depth - 1].routine)
     sym->oname += "_" + levels_[nest_depth - 1].routine->oname;
   put(sym->oname);
@@ -182,6 +214,7 @@ Sym* Translator::routine_name_known(Sym* old, bool function) {
   Kind kind = function ? Kind::function : Kind::procedure;
   bool was_forward = (old->kind == Kind::procedure || old->kind == Kind::function) && old->forward;
   if (was_forward && old->level == syms.level()) {
+    if (old->bodied) duplicate(old);
     // The body of a routine declared FORWARD in this scope is that routine: the calls written
     // before it and its FORWARD heading receive the parameters that its body adds.
     put(old->oname);
@@ -192,6 +225,7 @@ Sym* Translator::routine_name_known(Sym* old, bool function) {
     return old;
   }
   Sym* r = syms.add(old->name, old->oname, kind);
+  declare(r, old);
   if (nest_depth > 1 && !was_forward) {
     if (levels_[nest_depth - 1].routine) r->oname += "_" + levels_[nest_depth - 1].routine->oname;
   } else if (nest_depth <= 1) {
@@ -208,6 +242,8 @@ Sym* Translator::routine_name_known(Sym* old, bool function) {
 
 // «fd_mark2»: the body of a function declared FORWARD, written with its name alone.
 void Translator::forward_body(Sym* function) {
+  if (function->declared && function->level == syms.level() && (!function->forward || function->bodied))
+    duplicate(function);
   put(function->oname);
   levels_[nest_depth].routine = function;
   syms.scope_enter();

@@ -213,7 +213,7 @@ var_decl_core
                                                 X.lexer.control_chars = true; $$ = $1; }
   | error ':' type_denoter                    { X.p1_fatal("Invalid variable declaration."); }
   ;
-vd_mark1 : %empty                             { X.syms.make_vars($<list>0, nullptr); X.syms.declaring = false; } ;
+vd_mark1 : %empty                             { X.syms.make_vars($<list>0, nullptr); X.declare($<list>0); X.syms.declaring = false; } ;
 vd_mark2 : %empty                             { X.out.emit("%s : ", X.join($<list>-2, ", ").c_str());
                                                 X.var_type_start(); X.lexer.control_chars = false; } ;
 
@@ -303,12 +303,13 @@ formal_group
                                                 X.syms.declaring = true; $$ = $1; }
   | identifier_list ':' fg_mark STRING        { X.put("STRING[255]"); X.syms.make_vars($1, X.long_string());
                                                 X.syms.declaring = true; $$ = $1; }
-  | identifier_list                           { X.put(X.join($1, ", ")); X.syms.make_vars($1, X.syms.t_integer);
+  | identifier_list                           { X.put(X.join($1, ", ")); X.syms.make_vars($1, X.syms.t_integer); X.declare($1);
                                                 X.syms.declaring = false; $$ = $1; }
   | error                                     { X.p1_fatal("Invalid parameter list."); }
   ;
 fg_mark : %empty                              { X.out.emit("%s:", X.join($<list>-1, ", ").c_str());
-                                                X.syms.make_vars($<list>-1, nullptr); X.syms.declaring = false; } ;
+                                                X.syms.make_vars($<list>-1, nullptr); X.declare($<list>-1);
+                                                X.syms.declaring = false; } ;
 
 /* Statements */
 compound_statement
@@ -501,9 +502,10 @@ index_types
   ;
 it_mark : %empty                              { X.put(", "); } ;
 record_type
-  : RECORD rec_mark field_list ENDB           { X.put("\nEND"); $$ = X.syms.make_record($3); $$->oname = "RECORD"; }
+  : RECORD rec_mark field_list ENDB           { X.put("\nEND"); $$ = X.syms.make_record($3); $$->oname = "RECORD";
+                                                X.field_scope_close(); }
   ;
-rec_mark : %empty                             { X.put("RECORD\n"); X.syms.declaring = true; } ;
+rec_mark : %empty                             { X.put("RECORD\n"); X.syms.declaring = true; X.field_scope_open(); } ;
 index_type
   : simple_type
   ;
@@ -538,6 +540,7 @@ record_section
   : identifier_list ':' rs_mark type_denoter  { $$ = X.syms.make_vars($1, $4); X.syms.declaring = true; }
   ;
 rs_mark : %empty                              { X.out.emit("%s : ", X.join($<list>-1, ", ").c_str()); X.syms.declaring = false;
+                                                X.declare_fields($<list>-1);
                                                 X.syms.unlink($<list>-1); /* fields do not hide types */ } ;
 variant_list
   : variant                                   { $$ = X.syms.list_add(nullptr, $1); }

@@ -267,6 +267,16 @@ bool SymTab::udef_rename(Sym* sym) {
   return false;
 }
 
+Sym* SymTab::clash(const Sym* s, bool any) {
+  if (!s || s->name.empty()) return nullptr;
+  if (s->linked)
+    for (Sym* o = s->older_same; o && o->level == s->level; o = o->older_same)
+      if (any || (o->kind != Kind::untyped && o->seq > last_predefined_)) return o;
+  if (!routine_stack.empty())
+    if (Sym* p = parameter(routine_stack.size() - 1, s->name); p && p != s && p->level == s->level) return p;
+  return nullptr;
+}
+
 // Fields in order; a field spelled CASE is a variant part, whose variants are searched in
 // turn, at any depth.
 Sym* SymTab::field(Sym* rectype, std::string_view text) {
@@ -597,6 +607,7 @@ void SymTab::predeclare() {
     m_usrinptr = add(v, upr(v), Kind::variable);
     m_usrinptr->type = t_integer;
   }
+  last_predefined_ = m_usrinptr->seq;
 }
 
 }  // namespace xlat1

@@ -46,6 +46,7 @@ using SymList = std::vector<ListNode>;
 //   var_param - variable: a VAR parameter
 //   forward - procedure, function: declared FORWARD or EXTERNAL
 //   declared - procedure, function: declared by the program (not predefined)
+//   bodied - procedure, function: its body has been read
 // The name of a record that is in the chain changes only through SymTab::set_name; oname may
 // be changed freely.
 struct Sym : scanner::ChainLinks<Sym> {
@@ -56,6 +57,7 @@ struct Sym : scanner::ChainLinks<Sym> {
   bool var_param = false;
   bool forward = false;
   bool declared = false;
+  bool bodied = false;
   int16_t low = 0, high = 0;
   Sym* type = nullptr;
   SymList* list = nullptr;
@@ -107,6 +109,11 @@ class SymTab {
   // The names in source about to be scanned are looked up sooner than they would be.
   void prefetch(std::string_view text) const { chain_.prefetch(text); }
   bool udef_rename(Sym* sym);
+  // What a declaration of `sym`'s name in its scope repeats: an older record of that scope
+  // with the name that declares something (a placeholder left by a use does not), or a
+  // parameter of the routine whose scope it is.  Predefined names may be declared again.
+  // With `any`, any older record of the scope counts: the name may turn out a duplicate.
+  Sym* clash(const Sym* sym, bool any = false);
   static Sym* field(Sym* rectype, std::string_view text);
   static Sym* base(Sym* sym);
   Sym* ref_type(const VarRef* ref, Sym** base_variable = nullptr) const;
@@ -171,6 +178,7 @@ class SymTab {
 
   scanner::SymbolChain<Sym> chain_;
   std::deque<SymList> lists_;
+  uint64_t last_predefined_ = 0;  // creation number of the last predefined name
 };
 
 }  // namespace xlat1

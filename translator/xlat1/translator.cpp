@@ -108,6 +108,12 @@ int Translator::classify(std::string_view word, scanner::TokenValue& v) {
   Sym* sym = nullptr;
   int token = syms.classify(word, &sym);
   v.sym = sym;
+  // A new name that may repeat one of its scope or of its record, or a known name after
+  // PROCEDURE or FUNCTION: where it was read is kept for the diagnostic.
+  if (token == scanner::p1::Identifier
+          ? syms.clash(sym, true) || (!field_scopes_.empty() && field_scopes_.back().count(sym->name))
+          : syms.routine_name && *syms.routine_name)
+    name_positions_[sym] = position();
   return token;
 }
 
@@ -288,7 +294,9 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
     put(rest);
   }
   put(tail);
+  if (!declaration_only) r->bodied = true;
   syms.scope_leave(r);
+  name_positions_.clear();  // their records may be made again
   --nest_depth;
   if (nest_depth == 0) flush_block();
   out.set_stream(levels_[nest_depth].stream);

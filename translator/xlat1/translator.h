@@ -90,7 +90,16 @@ class Translator : public scanner::Pass1Hooks {
   void section_hoist(const char* keyword);
   void section_end();
 
-  // Declarations
+  // Declarations.  A name declared twice in one scope stops the run; so does a field named
+  // twice in one record (its variants included), whose fields are a scope of their own.
+  void declare(Sym* sym, const Sym* read_as = nullptr);
+  [[noreturn]] void duplicate(const Sym* sym, const Sym* read_as = nullptr);
+  void declare(const SymList* names);
+  void field_scope_open() { field_scopes_.emplace_back(); }
+  void field_scope_close() {
+    if (!field_scopes_.empty()) field_scopes_.pop_back();
+  }
+  void declare_fields(const SymList* names);
   Sym* new_constant(Sym* sym);
   Sym* new_type(Sym* sym);
   Sym* redeclared_type_name(Sym* old);
@@ -155,6 +164,10 @@ class Translator : public scanner::Pass1Hooks {
     std::unordered_set<std::string> set;
   };
   std::vector<RoutineNames> routine_names_;  // of each routine on the stack, for note_uplevel
+  std::vector<std::unordered_set<std::string>> field_scopes_;  // of the records being read
+  // Where the new names that may repeat a name of their scope were read, for the diagnostic
+  // if they do (it is given once the declaration is complete).
+  std::unordered_map<const Sym*, std::string> name_positions_;
 
   // The output of an outermost routine (its nested routines, its own text and the sections
   // hoisted meanwhile) is held in memory until it is complete: only then are the added
