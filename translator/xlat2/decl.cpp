@@ -187,6 +187,15 @@ void DeclWriter::write(Sym* sym) {
         return;
       }
       Sym* b = SymTab::base(sym->type);
+      if (b && b->cname.empty() && b->kind != Kind::string) {
+        // A type written in place (a record, an enumeration, a subrange, a pointer) is named
+        // first: the pointer is declared, and cast to, with that name.
+        char name[32];
+        snprintf(name, sizeof name, "INTERM_REC%.3d", interm_counter_++);
+        b->cname = name;
+        x_.syms.set_name(b, name);
+        write(b);
+      }
       std::string base = b && b->kind == Kind::string ? rt::kStringType : (b ? b->cname : std::string());
       if (global) {
         out.emit("static %s *%s;\n", base.c_str(), sym->cname.c_str());
