@@ -325,8 +325,8 @@ TEST(Predefined, CountOrderAndMarkers) {
   SymTab& t = tb.t;
   std::vector<Sym*> c = chain(t);
   std::vector<Sym*> all(c.rbegin(), c.rend());  // oldest first
-  // 10 types and truth values, 151 routines (Turbo's flush and truncate among them), 27 constants, 15 variables.
-  ASSERT_EQ(all.size(), 203u);
+  // 10 types and truth values, 151 routines (Turbo's flush and truncate among them), 27 constants, 16 variables.
+  ASSERT_EQ(all.size(), 204u);
   for (Sym* s : all) EXPECT_EQ(s->level, 0) << s->name;
 
   struct {
@@ -345,8 +345,8 @@ TEST(Predefined, CountOrderAndMarkers) {
               {112, "graphics", "graphics", Kind::procedure},
               {160, "turtlethere", "turtlethere", Kind::function},
               {161, "maxint", "maxint", Kind::constant}, {187, "pi", "pi", Kind::constant},
-              {188, "kbd", "KBD", Kind::variable},     {193, "lst", "LST", Kind::variable},
-              {202, "usrinptr", "USRINPTR", Kind::variable}};
+              {188, "kbd", "KBD", Kind::variable},     {192, "trm", "TRM", Kind::variable},
+              {194, "lst", "LST", Kind::variable},     {203, "usrinptr", "USRINPTR", Kind::variable}};
   for (auto& r : rows) {
     ASSERT_LT(r.pos, all.size());
     EXPECT_EQ(all[r.pos]->name, r.name) << "entry " << r.pos;
@@ -355,7 +355,7 @@ TEST(Predefined, CountOrderAndMarkers) {
   }
   EXPECT_EQ(t.m_trunc, all[111]);
   EXPECT_EQ(t.m_turtlethere, all[160]);
-  EXPECT_EQ(t.m_usrinptr, all[202]);
+  EXPECT_EQ(t.m_usrinptr, all[203]);
   EXPECT_EQ(t.head(), t.m_usrinptr);
 
   // Handles and data of the types.
@@ -430,7 +430,7 @@ TEST(Predefined, RoutinesConstantsAndVariables) {
     EXPECT_EQ(v->type, t.t_integer) << c.name;
     EXPECT_EQ(v->oname, c.name);
   }
-  for (const char* n : {"kbd", "input", "output", "con", "usr", "lst", "aux", "constptr", "coninptr",
+  for (const char* n : {"kbd", "input", "output", "con", "trm", "usr", "lst", "aux", "constptr", "coninptr",
                         "conoutptr", "lstoutptr", "auxoutptr", "auxinptr", "usroutptr", "usrinptr"}) {
     Sym* v = nullptr;
     EXPECT_EQ(tb.classify(n, &v), p1::Variable_Identifier) << n;
@@ -450,7 +450,7 @@ TEST(Predefined, UdefRenameMatchesPredefinedNamesOnly) {
     const char* name;
     bool renamed;
   } rows[] = {{"red", true},   {"clrscr", true}, {"ord", true},   {"integer", true},
-              {"usrinptr", true}, {"kbd", true}, {"circle", true}, {"mine", false},
+              {"usrinptr", true}, {"kbd", true}, {"trm", true}, {"circle", true}, {"mine", false},
               {"redx", false}, {"", false}};
   for (auto& r : rows) {
     Sym* s = t.add(r.name, r.name, Kind::untyped);

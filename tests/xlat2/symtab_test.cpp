@@ -827,8 +827,8 @@ Entered entered(const SymTab& t) {
   };
   take(e.predeclared, 0, 13);
   take(e.consts, 13, 26);
-  take(e.vars, 39, 16);
-  take(e.routines, 55, 147);
+  take(e.vars, 39, 17);
+  take(e.routines, 56, 147);
   return e;
 }
 
@@ -836,7 +836,7 @@ TEST(Builtins, CountsKindsAndLevel) {
   Table tb;
   SymTab& t = tb.t;
   std::vector<Sym*> all = chain(t);
-  ASSERT_EQ(all.size(), 13u + 26 + 16 + 147);
+  ASSERT_EQ(all.size(), 13u + 26 + 17 + 147);
   Entered e = entered(t);
   for (Sym* s : all) {
     EXPECT_EQ(s->level, 0) << s->name;
@@ -870,7 +870,7 @@ TEST(Builtins, ConstantsAndVariables) {
   SymTab& t = tb.t;
   Entered e = entered(t);
   ASSERT_EQ(e.consts.size(), 26u);
-  ASSERT_EQ(e.vars.size(), 16u);
+  ASSERT_EQ(e.vars.size(), 17u);
   struct {
     size_t pos;
     const char* name;
@@ -897,8 +897,9 @@ TEST(Builtins, ConstantsAndVariables) {
     Sym* type;
   } vars[] = {// kbd named in a program reads single keys; read without a file stays XLT_KBD
               {0, "kbd", "XLT_KEYBOARD", t.t_file},    {3, "con", "XLT_CON", t.t_file},
-              {6, "aux", "XLT_AUX", t.t_file},         {7, "constptr", "constptr", t.t_integer},
-              {14, "usrinptr", "usrinptr", t.t_integer}, {15, "pi", "XLT_PI", t.t_real}};
+              {4, "trm", "XLT_CON", t.t_file},         {7, "aux", "XLT_AUX", t.t_file},
+              {8, "constptr", "constptr", t.t_integer}, {15, "usrinptr", "usrinptr", t.t_integer},
+              {16, "pi", "XLT_PI", t.t_real}};
   for (auto& r : vars) {
     Sym* s = e.vars[r.pos];
     EXPECT_EQ(s->name, r.name) << "variable " << r.pos;

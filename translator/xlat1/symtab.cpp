@@ -600,9 +600,9 @@ void SymTab::predeclare() {
   }
 
   static const char* const variables[] = {
-      "kbd",      "input",     "output",    "con",       "usr",       "lst",       "aux",
-      "constptr", "coninptr",  "conoutptr", "lstoutptr", "auxoutptr", "auxinptr",  "usroutptr",
-      "usrinptr"};
+      "kbd",      "input",     "output",    "con",       "trm",       "usr",       "lst",
+      "aux",      "constptr",  "coninptr",  "conoutptr", "lstoutptr", "auxoutptr", "auxinptr",
+      "usroutptr", "usrinptr"};
   for (const char* v : variables) {
     m_usrinptr = add(v, upr(v), Kind::variable);
     m_usrinptr->type = t_integer;

@@ -79,6 +79,7 @@ const VarEntry kVars[] = {
     {"input", "XLT_INPUT", T::file},
     {"output", "XLT_OUTPUT", T::file},
     {"con", "XLT_CON", T::file},
+    {"trm", "XLT_CON", T::file},  // the terminal, written and read as the console
     {"usr", "XLT_USR", T::file},
     {"lst", "XLT_LST", T::file},
     {"aux", "XLT_AUX", T::file},
