@@ -35,12 +35,15 @@ typedef struct { unsigned char bits[32]; } TURBOSET;
 /* A Pascal file variable.  The standard files are bound to a C stream on first use. */
 typedef struct {
   FILE *fp;          /* open stream, or NULL */
-  int std;           /* 0 ordinary file, 1 standard output, 2 standard input, 3 standard error */
+  int std;           /* 0 ordinary file, 1 standard output, 2 standard input, 3 standard error,
+                        4 the keyboard */
   int mode;          /* 0 closed, 1 reading, 2 writing, 3 both (typed files) */
   long elsize;       /* element size (1 for a text) */
   int typed;         /* a typed or untyped file: elements, never text */
   int eof;           /* end of file has been seen */
   int eoln;          /* positioned at an end of line */
+  int after_cr;      /* a text's last character taken was a CR: a line feed now is a character */
+  int last_op;       /* 1 read, 2 written: a stream read and written turns between the two */
   char name[256];    /* name given by assign */
 } FILE_INFO;
 
@@ -147,6 +150,9 @@ TURBOSET XLTSOP_tsassign(TURBOSET d, TURBOSET s);
 
 /* Files and text input/output */
 void XLTF_write(FILE_INFO *f, const char *format, int items, ...);
+/* The leading items of a write whose later items call functions, written on their own: an
+   I/O error still waiting for ioresult skips them, and is reported at the write's end. */
+void XLTF_write_part(FILE_INFO *f, const char *format, int items, ...);
 void XLTF_read(FILE_INFO *f, const char *format, int items, ...);
 void XLTF_read_sized(FILE_INFO *f, const char *format, int items, const int *caps, ...);
 void XLTF_assign(FILE_INFO *f, const char *name);

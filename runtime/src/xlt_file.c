@@ -7,7 +7,13 @@
  * file, whose items are read and written as raw elements.
  *
  * I/O errors follow the {$I} switch held in IFLAG: when it is set an error ends the
- * program with "I/O error NN"; when it is clear the code is kept for ioresult.
+ * program with "I/O error NN"; when it is clear the code is kept for ioresult, and until
+ * ioresult is asked all input and output is skipped (under {$I+} the next operation then ends
+ * the program with that code).
+ *
+ * A text's line ends are a CR LF, a CR alone or a line feed alone; a character read at a line
+ * end is CR (#13) and then LF (#10), and a line feed that follows a CR taken is a character of
+ * its own, not a second line end.
  */
 #define _GNU_SOURCE /* renameat2 */
 #include <errno.h>
@@ -26,16 +32,16 @@ enum {
   IO_NOT_OUTPUT = 0x03,
   IO_NOT_OPEN = 0x04,
   IO_BAD_NUMBER = 0x10,
-  IO_SEEK_PAST_END = 0x91,
+  IO_ASSIGN_STANDARD = 0x22, /* assign to a standard file */
+  IO_SEEK = 0x91,            /* seek on a closed file, or before the start */
   IO_UNEXPECTED_EOF = 0x99,
-  IO_CANNOT_CREATE = 0xF1,
-  IO_CANNOT_RENAME = 0xF2
+  IO_CANNOT_CREATE = 0xF1
 };
 
 int CFLAG = TRUE, IFLAG = TRUE;
 int xlt_io_status;
 
-#define STD_FILE(kind, mode) {NULL, (kind), (mode), 1, 0, 0, 0, ""}
+#define STD_FILE(kind, how) {.std = (kind), .mode = (how), .elsize = 1}
 FILE_INFO XLT_CON = STD_FILE(1, 2), XLT_OUTPUT = STD_FILE(1, 2);
 FILE_INFO XLT_KBD = STD_FILE(2, 1), XLT_INPUT = STD_FILE(2, 1);
 /* The keyboard named as a file (kbd, or assign to KBD:): a character read from it is one key,
@@ -43,13 +49,29 @@ FILE_INFO XLT_KBD = STD_FILE(2, 1), XLT_INPUT = STD_FILE(2, 1);
 FILE_INFO XLT_KEYBOARD = STD_FILE(4, 1);
 FILE_INFO XLT_LST = STD_FILE(3, 2), XLT_AUX = STD_FILE(3, 2), XLT_USR = STD_FILE(3, 2);
 
+static void io_abort(int code) {
+  fflush(stdout);
+  fprintf(stderr, "I/O error %02X\nProgram aborted\n", code);
+  exit(1);
+}
+
 static void io_error(int code) {
-  if (IFLAG) {
-    fflush(stdout);
-    fprintf(stderr, "I/O error %02X\nProgram aborted\n", code);
-    exit(1);
-  }
   if (xlt_io_status == 0) xlt_io_status = code;
+  if (IFLAG) io_abort(xlt_io_status);
+}
+
+/* Whether an operation may go on: not while an error waits for ioresult, which under {$I+}
+   ends the program now. */
+static inline int io_goes_on(void) {
+  if (xlt_io_status == 0) return 1;
+  if (IFLAG) io_abort(xlt_io_status);
+  return 0;
+}
+
+/* The files a program cannot assign. */
+static int standard_file(const FILE_INFO *f) {
+  return f == &XLT_CON || f == &XLT_OUTPUT || f == &XLT_KBD || f == &XLT_INPUT || f == &XLT_KEYBOARD ||
+         f == &XLT_LST || f == &XLT_AUX || f == &XLT_USR;
 }
 
 int XLTF_ioresult(void) {
@@ -66,23 +88,33 @@ static FILE *stream(FILE_INFO *f) {
 
 static int is_text(const FILE_INFO *f) { return !f->typed; }
 
+/* A stream that is both read and written is repositioned where it turns from one to the
+   other, as C asks. */
+static void turn(FILE_INFO *f, FILE *fp, int op) {
+  if (f->last_op && f->last_op != op && !f->std) fseek(fp, 0, SEEK_CUR);
+  f->last_op = op;
+}
+
+/* The stream of a file to be written: a text that is not open for output is error 3, any
+   other file that is not open error 4. */
 static FILE *for_output(FILE_INFO *f) {
   FILE *fp = stream(f);
-  if (!fp) io_error(IO_NOT_OPEN);
-  else if (f->mode == 1) {
-    io_error(IO_NOT_OUTPUT);
+  if (!fp || f->mode == 1) {
+    io_error(fp || is_text(f) ? IO_NOT_OUTPUT : IO_NOT_OPEN);
     return NULL;
   }
+  turn(f, fp, 2);
   return fp;
 }
 
+/* The stream of a file to be read: error 2 for a text, 4 for another file not open. */
 static FILE *for_input(FILE_INFO *f) {
   FILE *fp = stream(f);
-  if (!fp) io_error(IO_NOT_OPEN);
-  else if (f->mode == 2) {
-    io_error(IO_NOT_INPUT);
+  if (!fp || f->mode == 2) {
+    io_error(fp || is_text(f) ? IO_NOT_INPUT : IO_NOT_OPEN);
     return NULL;
   }
+  turn(f, fp, 1);
   return fp;
 }
 
@@ -96,13 +128,12 @@ static void put_element(FILE_INFO *f, FILE *fp, const void *p, size_t n) {
     fwrite(zero, 1, want > sizeof zero ? sizeof zero : want, fp);
 }
 
-void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
+static void write_items(FILE_INFO *f, const char *format, va_list *items) {
   FILE *fp = for_output(f);
-  va_list ap;
   const char *p;
-  (void)items;
+  va_list ap;
   if (!fp) return;
-  va_start(ap, items);
+  va_copy(ap, *items);
   if (is_text(f) && fp == stdout) {
     /* Text for the screen passes the cursor tracking on its way. */
     size_t size;
@@ -142,17 +173,43 @@ void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   if (fp == stdout || fp == stderr) fflush(fp);
 }
 
+void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
+  va_list ap;
+  (void)items;
+  if (!io_goes_on()) return;
+  va_start(ap, items);
+  write_items(f, format, &ap);
+  va_end(ap);
+}
+
+void XLTF_write_part(FILE_INFO *f, const char *format, int items, ...) {
+  va_list ap;
+  (void)items;
+  if (xlt_io_status) return;
+  va_start(ap, items);
+  write_items(f, format, &ap);
+  va_end(ap);
+}
+
 static int peek(FILE *fp) {
   int c = getc(fp);
   if (c != EOF) ungetc(c, fp);
   return c;
 }
 
+/* The line state of a text being read (see after_cr in FILE_INFO).  Standard input has one,
+   whichever file variable reads it. */
+static int stdin_after_cr;
+static int *line_state(FILE_INFO *f) { return f->fp == stdin ? &stdin_after_cr : &f->after_cr; }
+
+/* Whether c, the next character of a text, is a line end: a CR, or a line feed no CR came
+   before. */
+#define LINE_END(c, after_cr) ((c) == '\r' || ((c) == '\n' && !(after_cr)))
+
 /* Skips blanks, tabs and line ends before a number. */
-static void skip_space(FILE *fp) {
+static void skip_space(FILE *fp, int *after_cr) {
   int c;
-  while ((c = getc(fp)) == ' ' || c == '\t' || c == '\n' || c == '\r') {
-  }
+  while ((c = getc(fp)) == ' ' || c == '\t' || c == '\n' || c == '\r') *after_cr = c == '\r';
   if (c != EOF) ungetc(c, fp);
 }
 
@@ -160,15 +217,16 @@ static void skip_space(FILE *fp) {
    skipped, and it ends at a blank, a tab, a line end, a Ctrl-Z or the end of the file, which
    stay unread.  Returns the number of characters (0 at the end of the text); a longer word
    than fits is kept cut, and then cannot be a number. */
-static size_t read_word(FILE *fp, char *word, size_t size) {
+static size_t read_word(FILE *fp, int *after_cr, char *word, size_t size) {
   size_t n = 0;
   int c;
-  skip_space(fp);
+  skip_space(fp, after_cr);
   while ((c = getc(fp)) != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\032') {
     if (n + 1 < size) word[n] = (char)c;
     ++n;
   }
   if (c != EOF) ungetc(c, fp);
+  if (n > 0) *after_cr = 0;
   if (n >= size) {
     word[0] = 'x';
     n = size - 1;
@@ -177,12 +235,16 @@ static size_t read_word(FILE *fp, char *word, size_t size) {
   return n;
 }
 
-/* An integer as Turbo Pascal reads it: a sign, then decimal digits or $ and hexadecimal
-   digits; nothing else may follow. */
+/* An integer as Turbo Pascal reads it: a sign, then decimal digits in -32768..32767, or $ and
+   up to four hexadecimal digits; nothing else may follow.  A sign alone is 0. */
 static int integer_text(const char *w, long *value) {
   long v = 0;
   int neg = 0, digits = 0, hex = 0;
   if (*w == '+' || *w == '-') neg = *w++ == '-';
+  if (*w == '\0') {
+    *value = 0;
+    return 1;
+  }
   if (*w == '$') hex = 1, ++w;
   for (; *w; ++w, ++digits) {
     int d = *w >= '0' && *w <= '9' ? *w - '0'
@@ -190,17 +252,18 @@ static int integer_text(const char *w, long *value) {
             : hex && *w >= 'A' && *w <= 'F' ? *w - 'A' + 10 : -1;
     if (d < 0) return 0;
     v = v * (hex ? 16 : 10) + d;
-    if (v > 2147483647L) return 0;
+    if (v > 0xFFFF) return 0;
   }
   if (!digits) return 0;
-  if (hex && v > 0xFFFF) return 0;
   if (hex && v > 0x7FFF) v -= 0x10000; /* $8000..$FFFF are the negative integers */
+  else if (!hex && v > 32767 + neg) return 0;
   *value = neg ? -v : v;
   return 1;
 }
 
 /* A real: a sign, digits with an optional fraction, an optional exponent; nothing else may
-   follow (no hexadecimal form, no names such as inf). */
+   follow (no hexadecimal form, no names such as inf).  Its size must lie within 1E-38 and
+   1E38 (or be 0). */
 static int real_text(const char *w, double *value) {
   const char *p = w;
   char *end;
@@ -220,41 +283,78 @@ static int real_text(const char *w, double *value) {
   }
   if (*p) return 0;
   *value = strtod(w, &end);
-  return *end == '\0';
+  return *end == '\0' && (*value == 0 || (fabs(*value) < 1e38 && fabs(*value) >= 1e-38));
 }
 
 /* Reads the rest of the line, at most max characters, leaving the line end (or the Ctrl-Z
    that ends a text) unread. */
-static void read_line_part(FILE *fp, char *dst, int max, int terminate) {
+static void read_line_part(FILE *fp, int *after_cr, char *dst, int max, int terminate) {
   int n = 0, c;
   while (n < max && (c = getc(fp)) != EOF) {
-    if (c == '\n' || c == '\r' || c == '\032') {
+    if (c == '\032' || LINE_END(c, *after_cr)) {
       ungetc(c, fp);
       break;
     }
+    *after_cr = 0;
     dst[n++] = (char)c;
   }
   if (terminate) dst[n] = '\0';
   else memset(dst + n, ' ', (size_t)(max - n));
 }
 
+/* readln: the rest of the line and its end (a CR with the line feed after it, a CR alone, a
+   line feed alone); a Ctrl-Z ends the text and stays. */
+static void skip_line(FILE *fp, int *after_cr) {
+  int c;
+  while ((c = getc(fp)) != EOF) {
+    if (c == '\032') {
+      ungetc(c, fp);
+      break;
+    }
+    if (c == '\r') {
+      c = getc(fp);
+      if (c != '\n' && c != EOF) ungetc(c, fp);
+      break;
+    }
+    if (c == '\n' && !*after_cr) break;
+    *after_cr = 0;
+  }
+  *after_cr = 0;
+}
+
+/* A character read from a text: at a line feed alone, CR first (the line feed stays); at the
+   end of the text Ctrl-Z, which stays too. */
+static int read_char(FILE *fp, int *after_cr) {
+  int c = getc(fp);
+  if (c == EOF || c == '\032') {
+    if (c != EOF) ungetc(c, fp);
+    return '\032';
+  }
+  if (c == '\n' && !*after_cr) {
+    ungetc(c, fp);
+    c = '\r';
+  }
+  *after_cr = c == '\r';
+  return c;
+}
+
 /* Reads the items of a read or readln.  caps, when given, holds the capacity of each
    argument's string variable, in argument order (width arguments included). */
 static void read_items(FILE_INFO *f, const char *format, const int *caps, va_list ap_in) {
-  FILE *fp = for_input(f);
+  FILE *fp;
+  int *after_cr;
   const char *p;
   int index = 0; /* arguments consumed so far */
   va_list ap;
+  if (!io_goes_on()) return;
+  fp = for_input(f);
   if (!fp) return;
+  after_cr = line_state(f);
   va_copy(ap, ap_in);
-  for (p = format; *p;) {
+  for (p = format; *p && xlt_io_status == 0;) {
     spec_t s;
     if (*p == '\n') {
-      /* readln: the rest of the line and its end; a Ctrl-Z ends the text and stays. */
-      int c;
-      while ((c = getc(fp)) != EOF && c != '\n' && c != '\032') {
-      }
-      if (c == '\032') ungetc(c, fp);
+      skip_line(fp, after_cr);
       ++p;
       continue;
     }
@@ -270,16 +370,19 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
     }
     ++index; /* the item itself */
     if (!is_text(f)) {
-      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) != (size_t)f->elsize)
-        io_error(IO_UNEXPECTED_EOF);
+      /* An element; a short last one (the file's size is no multiple of it) is read as far as
+         it goes. */
+      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) == 0) io_error(IO_UNEXPECTED_EOF);
       continue;
     }
     switch (s.conv) {
       case 'd': {
+        /* At the end of the text a number read leaves its variable as it was. */
         void *target = va_arg(ap, void *);
         char word[64];
         long v = 0;
-        if (read_word(fp, word, sizeof word) && !integer_text(word, &v)) {
+        if (!read_word(fp, after_cr, word, sizeof word)) break;
+        if (!integer_text(word, &v)) {
           io_error(IO_BAD_NUMBER);
           break;
         }
@@ -292,7 +395,8 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
         double *v = va_arg(ap, double *);
         char word[64];
         double d = 0;
-        if (read_word(fp, word, sizeof word) && !real_text(word, &d)) {
+        if (!read_word(fp, after_cr, word, sizeof word)) break;
+        if (!real_text(word, &d)) {
           io_error(IO_BAD_NUMBER);
           break;
         }
@@ -302,17 +406,14 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
       case 'c': {
         char *v = va_arg(ap, char *);
         int c = f->std == 4 ? xlt_kbd_key() : -2;
-        if (c == -2) c = getc(fp);
-        /* At the end of the text a character read gives Ctrl-Z, as in Turbo Pascal. */
-        if (c == '\032') ungetc(c, fp);
-        *v = c == EOF ? '\032' : (char)c;
+        *v = (char)(c == -2 ? read_char(fp, after_cr) : c == EOF ? '\032' : c);
         break;
       }
       case 's': {
         char *v = va_arg(ap, char *);
         int cap = caps && caps[index - 1] >= 0 && caps[index - 1] < XLT_MAXSTR ? caps[index - 1] : XLT_MAXSTR;
-        if (s.has_prec) read_line_part(fp, v, s.prec, 0);
-        else read_line_part(fp, v, cap, 1);
+        if (s.has_prec) read_line_part(fp, after_cr, v, s.prec, 0);
+        else read_line_part(fp, after_cr, v, cap, 1);
         break;
       }
       default:
@@ -340,6 +441,11 @@ void XLTF_read_sized(FILE_INFO *f, const char *format, int items, const int *cap
 }
 
 void XLTF_assign(FILE_INFO *f, const char *name) {
+  if (!io_goes_on()) return;
+  if (standard_file(f)) {
+    io_error(IO_ASSIGN_STANDARD);
+    return;
+  }
   memset(f, 0, sizeof *f);
   snprintf(f->name, sizeof f->name, "%s", name);
   f->elsize = 1;
@@ -352,7 +458,7 @@ static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, i
   f->std = 0;
   f->elsize = elsize > 0 ? elsize : 1;
   f->typed = typed;
-  f->eof = f->eoln = 0;
+  f->eof = f->eoln = f->after_cr = f->last_op = 0;
   f->mode = 0;
   /* Device names are matched without regard to case, as on the systems they come from. */
   if (f->name[0] == '\0' || !strcasecmp(f->name, "CON:") || !strcasecmp(f->name, "TRM:"))
@@ -385,6 +491,7 @@ static int elements_typed(long *elsize, int flag) {
 
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
+  if (!io_goes_on()) return;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
@@ -398,6 +505,7 @@ void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
 
 void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
+  if (!io_goes_on()) return;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
@@ -412,6 +520,7 @@ void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
    (found in its last 128 bytes), which is cut off with what follows it. */
 void XLTF_append(FILE_INFO *f, int flag, ...) {
   (void)flag;
+  if (!io_goes_on()) return;
   open_file(f, 1, 0, "r+b", 2, IO_NOT_FOUND);
   if (f->fp && !f->std) {
     long size, start, at = -1, i;
@@ -436,6 +545,7 @@ void XLTF_append(FILE_INFO *f, int flag, ...) {
 }
 
 void XLTF_close(FILE_INFO *f) {
+  if (!io_goes_on()) return;
   if (f->fp && !f->std) fclose(f->fp);
   else if (f->fp) fflush(f->fp);
   if (!f->std) f->fp = NULL;
@@ -443,16 +553,18 @@ void XLTF_close(FILE_INFO *f) {
 }
 
 void XLTF_flush(FILE_INFO *f) {
-  if (stream(f)) fflush(f->fp);
+  if (io_goes_on() && stream(f)) fflush(f->fp);
 }
 
 void XLTF_erase(FILE_INFO *f) {
-  if (remove(f->name) != 0) io_error(IO_NOT_FOUND);
+  if (io_goes_on() && remove(f->name) != 0) io_error(IO_NOT_FOUND);
 }
 
-/* rename never replaces a file that exists under the new name. */
+/* rename never replaces a file that exists under the new name: that is error 1, as for a file
+   that is missing. */
 void XLTF_rename(FILE_INFO *f, const char *name) {
   int done;
+  if (!io_goes_on()) return;
   if (access(f->name, F_OK) != 0) {
     io_error(IO_NOT_FOUND);
     return;
@@ -462,9 +574,12 @@ void XLTF_rename(FILE_INFO *f, const char *name) {
   if (!done && (errno == EINVAL || errno == ENOSYS))
 #endif
     done = access(name, F_OK) != 0 && rename(f->name, name) == 0;
-  if (!done) io_error(IO_CANNOT_RENAME);
+  if (!done) io_error(IO_NOT_FOUND);
   else snprintf(f->name, sizeof f->name, "%s", name);
 }
+
+/* The size of a file in elements; a short last element counts. */
+static long elements(const FILE_INFO *f, long bytes) { return (bytes + f->elsize - 1) / f->elsize; }
 
 static long file_size_bytes(FILE *fp) {
   long here = ftell(fp), size;
@@ -476,21 +591,23 @@ static long file_size_bytes(FILE *fp) {
 
 void XLTF_seek(FILE_INFO *f, int n) { XLTF_longseek(f, n); }
 
+/* A seek past the end is no error: reading there is. */
 void XLTF_longseek(FILE_INFO *f, double n) {
-  FILE *fp = stream(f);
-  if (!fp || f->std) {
-    io_error(IO_NOT_OPEN);
-    return;
-  }
-  if (n < 0 || (long)n * f->elsize > file_size_bytes(fp)) {
-    io_error(IO_SEEK_PAST_END);
+  FILE *fp;
+  if (!io_goes_on()) return;
+  fp = stream(f);
+  if (!fp || f->std || n < 0) {
+    io_error(IO_SEEK);
     return;
   }
   fseek(fp, (long)n * f->elsize, SEEK_SET);
+  f->last_op = 0;
 }
 
 void XLTF_truncate(FILE_INFO *f) {
-  FILE *fp = stream(f);
+  FILE *fp;
+  if (!io_goes_on()) return;
+  fp = stream(f);
   if (!fp || f->std) {
     io_error(IO_NOT_OPEN);
     return;
@@ -503,27 +620,38 @@ int XLTF_filepos(FILE_INFO *f) { return (int)XLTF_longfilepos(f); }
 
 int XLTF_filesize(FILE_INFO *f) { return (int)XLTF_longfilesize(f); }
 
+/* The stream of a file asked for its position or size: error 4 when it is not open. */
+static FILE *for_place(FILE_INFO *f) {
+  FILE *fp;
+  if (!io_goes_on()) return NULL;
+  fp = stream(f);
+  if (!fp) io_error(IO_NOT_OPEN);
+  return fp && !f->std ? fp : NULL;
+}
+
 double XLTF_longfilepos(FILE_INFO *f) {
-  FILE *fp = stream(f);
-  if (!fp || f->std) return 0;
-  return (double)(ftell(fp) / f->elsize);
+  FILE *fp = for_place(f);
+  return fp ? (double)elements(f, ftell(fp)) : 0;
 }
 
 double XLTF_longfilesize(FILE_INFO *f) {
-  FILE *fp = stream(f);
-  if (!fp || f->std) return 0;
-  return (double)(file_size_bytes(fp) / f->elsize);
+  FILE *fp = for_place(f);
+  return fp ? (double)elements(f, file_size_bytes(fp)) : 0;
 }
 
-/* blockread/blockwrite move n records of 128 bytes; the flag announces the address
-   of a variable that receives the number of records actually moved. */
+/* blockread/blockwrite move n records of 128 bytes (a short last record of the file is read
+   as one); the flag announces the address of a variable that receives the number of records
+   actually moved. */
 static void block_io(FILE_INFO *f, void *buf, int n, int flag, va_list ap, int writing) {
-  FILE *fp = stream(f);
+  FILE *fp;
   size_t done = 0;
   int *result = flag ? va_arg(ap, int *) : NULL;
-  if (!fp) io_error(IO_NOT_OPEN);
+  if (!io_goes_on()) return;
+  fp = stream(f);
+  if (!fp || !f->mode) io_error(IO_NOT_OPEN);
   else if (n > 0) {
-    done = writing ? fwrite(buf, 128, (size_t)n, fp) : fread(buf, 128, (size_t)n, fp);
+    turn(f, fp, writing ? 2 : 1);
+    done = writing ? fwrite(buf, 128, (size_t)n, fp) : (fread(buf, 1, (size_t)n * 128, fp) + 127) / 128;
     if (!result && done < (size_t)n) io_error(writing ? IO_NOT_OUTPUT : IO_UNEXPECTED_EOF);
   }
   if (result) *result = (int)done;
@@ -543,40 +671,49 @@ void XLTF_blockwrite(FILE_INFO *f, void *buf, int n, int flag, ...) {
   va_end(ap);
 }
 
+/* eof of a text that is not open is true, and no error; of another file, error 4. */
 bool (XLTF_eof)(FILE_INFO *f) {
-  FILE *fp = stream(f);
+  FILE *fp;
   int c;
+  if (!io_goes_on()) return TRUE;
+  fp = stream(f);
   if (!fp) {
-    io_error(IO_NOT_OPEN);
+    if (!is_text(f)) io_error(IO_NOT_OPEN);
     return TRUE;
   }
   if (f->mode == 2) return TRUE;
+  turn(f, fp, 1);
   c = peek(fp);
   return c == EOF || (is_text(f) && c == '\032');
 }
 
 bool (XLTF_eoln)(FILE_INFO *f) {
-  FILE *fp = stream(f);
+  FILE *fp;
   int c;
-  if (!fp) return TRUE;
+  if (!io_goes_on()) return TRUE;
+  fp = stream(f);
+  if (!fp || f->mode == 2) return TRUE;
   c = peek(fp);
-  return c == EOF || c == '\n' || c == '\r' || c == '\032';
+  return c == EOF || c == '\032' || LINE_END(c, *line_state(f));
 }
 
-static void skip_blanks(FILE *fp, int lines) {
-  int c;
-  while ((c = getc(fp)) == ' ' || c == '\t' || (lines && (c == '\n' || c == '\r'))) {
-  }
+/* Skips blanks and tabs, and line ends too when lines is set. */
+static void skip_blanks(FILE_INFO *f, int lines) {
+  FILE *fp;
+  int c, *after_cr;
+  if (xlt_io_status || !(fp = stream(f)) || f->mode == 2) return;
+  after_cr = line_state(f);
+  while ((c = getc(fp)) == ' ' || c == '\t' || (lines && (c == '\n' || c == '\r'))) *after_cr = c == '\r';
   if (c != EOF) ungetc(c, fp);
 }
 
 bool (XLTF_seekeof)(FILE_INFO *f) {
-  if (stream(f)) skip_blanks(f->fp, 1);
+  skip_blanks(f, 1);
   return XLTF_eof(f);
 }
 
 bool (XLTF_seekeoln)(FILE_INFO *f) {
-  if (stream(f)) skip_blanks(f->fp, 0);
+  skip_blanks(f, 0);
   return XLTF_eoln(f);
 }
 

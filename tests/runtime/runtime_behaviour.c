@@ -242,6 +242,15 @@ static void files(void) {
   XLTF_read(&g, "%d", 1, &v[0]);
   check_int("seek then read", v[0], 300);
   check_int("eof after last", XLTF_eof(&g), TRUE);
+  /* A write right after a read goes where the read stopped. */
+  XLTF_seek(&g, 0);
+  XLTF_read(&g, "%d", 1, &v[0]);
+  XLTF_write(&g, "%d", 1, 250);
+  XLTF_read(&g, "%d", 1, &v[1]);
+  check_int("read after write", v[1], 300);
+  XLTF_seek(&g, 1);
+  XLTF_read(&g, "%d", 1, &v[0]);
+  check_int("written after read", v[0], 250);
   XLTF_close(&g);
   XLTF_assign(&g, "runtime_behaviour.txt");
   XLTF_rewrite(&g, sizeof(char), 0, 0L);

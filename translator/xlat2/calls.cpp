@@ -254,19 +254,21 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
         file = (*args)[0]->text;
         args->erase(args->begin());
       }
-      auto call = [&](ExprList* items, bool line_end) {
+      auto call = [&](ExprList* items, bool line_end, bool part = false) {
         std::string a = bi_args(r, items, line_end);
-        return tmpl + "(&" + file + "," + io_format + "," + std::to_string(io_items) + "," +
+        return tmpl + (part ? "_part" : "") + "(&" + file + "," + io_format + "," + std::to_string(io_items) + "," +
                (a == " " ? std::string("0L") : a) + ")";
       };
       if (code <= 2 && writes_after_calls(args)) {
         // Turbo Pascal writes each item before it evaluates the next; C would evaluate all
         // the arguments of one call first (in any order).  One call per item keeps the order
-        // of what the program's functions write themselves.
+        // of what the program's functions write themselves; all but the last are parts, which
+        // leave an I/O error to the write's end.
         std::string text;
         for (size_t k = 0; k < args->size(); ++k) {
           ExprList one{(*args)[k]};
-          text += (k > 0 ? ", " : "") + call(&one, k + 1 == args->size());
+          const bool last = k + 1 == args->size();
+          text += (k > 0 ? ", " : "") + call(&one, last, !last);
         }
         result->text = text;
       } else {

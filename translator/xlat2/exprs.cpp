@@ -401,6 +401,9 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
     ++program_calls;
     note_effect();
   } else if (changes_state(fn)) {
+    // ioresult ends the suspension of I/O after an error: the items before it are written
+    // (or skipped) first.
+    if (builtin_named(fn, {"ioresult"})) ++program_calls;
     note_effect();
   }
   return bi_call(fn, args);
