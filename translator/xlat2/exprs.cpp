@@ -403,6 +403,9 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
   } else if (changes_state(fn)) {
     note_effect();
   }
+  // copy and concat stop the program on an index outside 1..255 or a result over 255
+  // characters: a write shows the items before such a call first, as Turbo Pascal does.
+  if (builtin_named(fn, {"copy", "concat"})) ++program_calls;
   return bi_call(fn, args);
 }
 
