@@ -241,12 +241,13 @@ void XLTST_I_val(const char *s, int *v, int *code) {
 
 /* A real: a sign, digits with at most one decimal point (none at all is 0), then "e" or "E",
    a sign and one or two digits.  Its size must lie within 1E-38..1E38 (or be 0). */
-void XLTST_R_val(const char *s, double *v, int *code) {
-  char text[XLT_MAXSTR + 8];
+void XLTST_R_val(const char *given, double *v, int *code) {
+  char s[XLT_MAXSTR + 1], text[XLT_MAXSTR + 3]; /* text: s with a '0' put before its digits */
   size_t used = 0;
   const char *p = s;
   int stored = 1;
   double r;
+  copy_bounded(s, given, XLT_MAXSTR);
   if (*p == '\0') {
     *code = 0;
     return;
