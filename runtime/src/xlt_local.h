@@ -47,6 +47,8 @@ enum {
   XLT_ERR_DIVISION = 0x02,
   XLT_ERR_SQRT = 0x03,
   XLT_ERR_LN = 0x04,
+  XLT_ERR_STRING_LENGTH = 0x10, /* a string result over 255, a string not one long as a char */
+  XLT_ERR_STRING_INDEX = 0x11,  /* copy, insert or delete at an index outside 1..255 */
   XLT_ERR_HEAP = 0xFF
 };
 void XLT_runtime_error(int code);

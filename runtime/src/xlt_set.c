@@ -3,11 +3,10 @@
 
 #include "xlt_local.h"
 
-static void set_bit(TURBOSET *s, int e) {
-  if (e >= 0 && e <= 255) s->bits[e >> 3] |= (unsigned char)(1u << (e & 7));
-}
+static void set_bit(TURBOSET *s, int e) { s->bits[e >> 3] |= (unsigned char)(1u << (e & 7)); }
 
-/* tsmake(e1, e2, lo, SETTO, hi, ..., SETEND): single elements and ranges. */
+/* tsmake(e1, e2, lo, SETTO, hi, ..., SETEND): single elements and ranges.  An element (or a
+   range's end) is taken as a byte: 256 is 0 and -1 is 255. */
 TURBOSET XLTSOP_tsmake(int first, ...) {
   TURBOSET s;
   va_list ap;
@@ -17,11 +16,11 @@ TURBOSET XLTSOP_tsmake(int first, ...) {
   while (e != SETEND) {
     int next = va_arg(ap, int);
     if (next == SETTO) {
-      int hi = va_arg(ap, int), i;
-      for (i = e; i <= hi; ++i) set_bit(&s, i);
+      int hi = va_arg(ap, int) & 255, i;
+      for (i = e & 255; i <= hi; ++i) set_bit(&s, i);
       next = va_arg(ap, int);
     } else {
-      set_bit(&s, e);
+      set_bit(&s, e & 255);
     }
     e = next;
   }

@@ -1,4 +1,5 @@
 /* Strings: NUL-terminated char arrays holding at most 255 characters. */
+#include <math.h>
 #include <stdarg.h>
 #include <stdlib.h>
 
@@ -60,7 +61,11 @@ char *XLTS_ch2str(int c) {
   return s;
 }
 
-char XLTS_str2ch(const char *s) { return s[0]; }
+/* A string given for a char must hold exactly one character. */
+char XLTS_str2ch(const char *s) {
+  if (s[0] == '\0' || s[1] != '\0') XLT_runtime_error(XLT_ERR_STRING_LENGTH);
+  return s[0];
+}
 
 char *XLTS_result(const char *s) {
   char *r = xlt_temp_string();
@@ -76,76 +81,102 @@ int XLTS_chars_cmp(const char *chars, int n, const char *other, int other_is_arr
   return n < len ? -1 : n > len;
 }
 
-/* Appends src to the result being built in dst, keeping within 255 characters. */
-static void append_bounded(char *dst, const char *src) {
-  size_t used = strlen(dst);
-  if (used < XLT_MAXSTR) copy_bounded(dst + used, src, XLT_MAXSTR - used);
+/* Appends src to the result being built in dst (used characters so far): a result over
+   255 characters is a run-time error. */
+static void append_checked(char *dst, size_t *used, const char *src) {
+  size_t n = strlen(src);
+  if (*used + n > XLT_MAXSTR) XLT_runtime_error(XLT_ERR_STRING_LENGTH);
+  memmove(dst + *used, src, n + 1);
+  *used += n;
 }
 
 char *XLT_concat_list(int counted, ...) {
   char *r = xlt_temp_string();
+  size_t used = 0;
   va_list ap;
   const char *s;
   va_start(ap, counted);
   if (counted) (void)va_arg(ap, int);
-  while ((s = va_arg(ap, const char *)) != NULL) append_bounded(r, s);
+  while ((s = va_arg(ap, const char *)) != NULL) append_checked(r, &used, s);
   va_end(ap);
   return r;
 }
 
 char *(XLTST_concat)(int n, ...) {
   char *r = xlt_temp_string();
+  size_t used = 0;
   va_list ap;
   va_start(ap, n);
-  while (n-- > 0) append_bounded(r, va_arg(ap, const char *));
+  while (n-- > 0) append_checked(r, &used, va_arg(ap, const char *));
   va_end(ap);
   return r;
 }
 
-/* copy(s, index, count): an index past the end gives the empty string. */
+/* copy, insert and delete name a character by an index of 1..255. */
+static void check_index(int index) {
+  if (index < 1 || index > XLT_MAXSTR) XLT_runtime_error(XLT_ERR_STRING_INDEX);
+}
+
+/* copy(s, index, count): an index past the end, or a count below 1, gives the empty string. */
 char *XLTST_copy(const char *s, int index, int count) {
   char *r = xlt_temp_string();
   int len = (int)strlen(s);
-  if (index < 1 || index > len || count <= 0) return r;
+  check_index(index);
+  if (index > len || count <= 0) return r;
   if (count > len - index + 1) count = len - index + 1;
   memcpy(r, s + index - 1, (size_t)count);
   r[count] = '\0';
   return r;
 }
 
+/* The empty string is found at once, even in the empty string. */
 int XLTST_pos(const char *sub, const char *s) {
   const char *at;
-  if (sub[0] == '\0') return 0;
+  if (sub[0] == '\0') return 1;
   at = strstr(s, sub);
   return at ? (int)(at - s) + 1 : 0;
 }
 
-void XLTST_delete(char *s, int index, int count) {
-  int len = (int)strlen(s);
-  if (index < 1 || index > len || count <= 0) return;
-  if (count > len - index + 1) count = len - index + 1;
-  memmove(s + index - 1, s + index - 1 + count, (size_t)(len - index - count + 2));
+/* delete(s, index, count) moves the characters from index+count on down to index.  An index
+   outside the string changes nothing; a count reaching past the end (or so large that the
+   16-bit sum of index and count went negative) cuts the string before index; a negative count
+   moves characters up, repeating those before index, and a sum of 0 names the length byte,
+   which is an index error. */
+void XLTST_delete_n(char *s, int capacity, int index, int count) {
+  int len = (int)strlen(s), from, kept;
+  long sum = (long)index + count;
+  if (index < 1 || index > len) return;
+  if (sum < 0 || sum > len) {
+    s[index - 1] = '\0';
+    return;
+  }
+  if (sum == 0) XLT_runtime_error(XLT_ERR_STRING_INDEX);
+  from = (int)sum;
+  kept = index - 1 + len - from + 1;
+  if (kept > XLT_MAXSTR) XLT_runtime_error(XLT_ERR_STRING_LENGTH);
+  if (capacity < 0 || capacity > XLT_MAXSTR) capacity = XLT_MAXSTR;
+  if (kept > capacity) kept = capacity;
+  memmove(s + index - 1, s + from - 1, (size_t)(kept - (index - 1)));
+  s[kept] = '\0';
 }
 
-/* insert(src, s, index): an index past the end appends; the result keeps 255 characters. */
-void XLTST_insert(const char *src, char *s, int index) {
-  char buf[2 * XLT_MAXSTR + 2];
-  int len = (int)strlen(s);
-  if (index < 1) index = 1;
-  if (index > len + 1) index = len + 1;
-  memcpy(buf, s, (size_t)(index - 1));
-  buf[index - 1] = '\0';
-  strncat(buf, src, XLT_MAXSTR);
-  strcat(buf, s + index - 1);
-  copy_bounded(s, buf, XLT_MAXSTR);
-}
+void XLTST_delete(char *s, int index, int count) { XLTST_delete_n(s, XLT_MAXSTR, index, count); }
 
+/* insert(src, s, index): an index past the end appends; a result over 255 characters is a
+   run-time error, one over the declared length of s is cut to it. */
 void XLTST_insert_n(const char *src, char *s, int capacity, int index) {
-  char buf[XLT_MAXSTR + 1];
-  copy_bounded(buf, s, XLT_MAXSTR);
-  XLTST_insert(src, buf, index);
+  char buf[2 * XLT_MAXSTR + 1];
+  int len = (int)strlen(s), n = (int)strlen(src);
+  check_index(index);
+  if (len + n > XLT_MAXSTR) XLT_runtime_error(XLT_ERR_STRING_LENGTH);
+  if (index > len) index = len + 1;
+  memcpy(buf, s, (size_t)(index - 1));
+  memcpy(buf + index - 1, src, (size_t)n);
+  memcpy(buf + index - 1 + n, s + index - 1, (size_t)(len - index + 2));
   XLTA_str_assign_n(s, capacity, buf);
 }
+
+void XLTST_insert(const char *src, char *s, int index) { XLTST_insert_n(src, s, XLT_MAXSTR, index); }
 
 /* str(x:w:d, s): the value laid out as write would, then assigned to the string. */
 int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
@@ -160,8 +191,11 @@ int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
   return (int)size;
 }
 
-/* val: leading blanks are skipped; code is 0, or the position of the first character
-   that does not fit, and the variable is left unchanged on error. */
+/* val(s, v, code) reads s from its first character (a blank is no number) to its end.  code
+   is 0, or the position of the character where reading stopped.  The empty string leaves v
+   unchanged with code 0.  A character that cannot go on the number stores the value read up
+   to it; a number out of range, or a broken one (an exponent without digits, a second
+   decimal point), leaves v unchanged. */
 static int is_digit(int c) { return c >= '0' && c <= '9'; }
 
 static int hex_value(int c) {
@@ -171,49 +205,76 @@ static int hex_value(int c) {
   return -1;
 }
 
+/* An integer: a sign, then decimal digits or "$" and hexadecimal ones, gathered in a 16-bit
+   word; a decimal number must fit -32768..32767 (checked at the end), a hexadecimal one is the
+   word itself ($FFFF is -1). */
 void XLTST_I_val(const char *s, int *v, int *code) {
   const char *p = s;
-  long n = 0;
-  int neg = 0, digits = 0;
-  while (*p == ' ') ++p;
-  if (*p == '+' || *p == '-') neg = *p++ == '-';
-  if (*p == '$') {
-    ++p;
-    for (; hex_value(*p) >= 0 && n <= 0xFFFFFFL; ++p, ++digits) n = n * 16 + hex_value(*p);
-  } else {
-    for (; is_digit(*p) && n <= 2147483647L; ++p, ++digits) n = n * 10 + (*p - '0');
+  unsigned long n = 0;
+  int neg = 0, hex = 0;
+  if (*p == '\0') {
+    *code = 0;
+    return;
   }
-  if (digits == 0 || *p != '\0' || n > 2147483647L) {
+  if (*p == '+' || *p == '-') neg = *p++ == '-';
+  if (*p == '$') hex = *p++ == '$';
+  for (; *p != '\0'; ++p) {
+    int d = hex ? hex_value(*p) : is_digit(*p) ? *p - '0' : -1;
+    if (d < 0) {
+      *v = (int)(short)(neg ? 0u - n : n);
+      *code = (int)(p - s) + 1;
+      return;
+    }
+    n = n * (hex ? 16u : 10u) + (unsigned)d;
+    if (n > 0xFFFFu) {
+      *code = (int)(p - s) + 1;
+      return;
+    }
+  }
+  if (!hex && n > (neg ? 32768u : 32767u)) {
     *code = (int)(p - s) + 1;
     return;
   }
-  *v = (int)(neg ? -n : n);
+  *v = (int)(short)(neg ? 0u - n : n);
   *code = 0;
 }
 
-void XLTST_R_val(const char *s, double *v, int *code) {
-  const char *p = s, *start;
-  int digits = 0;
-  while (*p == ' ') ++p;
-  start = p;
-  if (*p == '+' || *p == '-') ++p;
-  for (; is_digit(*p); ++p) ++digits;
-  if (*p == '.') {
-    ++p;
-    for (; is_digit(*p); ++p) ++digits;
-  }
-  if (digits > 0 && (*p == 'e' || *p == 'E')) {
-    const char *e = p + 1;
-    if (*e == '+' || *e == '-') ++e;
-    if (is_digit(*e)) {
-      for (p = e; is_digit(*p); ++p) {
-      }
-    }
-  }
-  if (digits == 0 || *p != '\0') {
-    *code = (int)(p - s) + 1;
+/* A real: a sign, digits with at most one decimal point (none at all is 0), then "e" or "E",
+   a sign and one or two digits.  Its size must lie within 1E-38..1E38 (or be 0). */
+void XLTST_R_val(const char *given, double *v, int *code) {
+  char s[XLT_MAXSTR + 1], text[XLT_MAXSTR + 3]; /* text: s with a '0' put before its digits */
+  size_t used = 0;
+  const char *p = s;
+  int stored = 1;
+  double r;
+  copy_bounded(s, given, XLT_MAXSTR);
+  if (*p == '\0') {
+    *code = 0;
     return;
   }
-  *v = strtod(start, NULL);
-  *code = 0;
+  if (*p == '+' || *p == '-') text[used++] = *p++;
+  text[used++] = '0'; /* a mantissa without digits ("e5", ".") is 0 */
+  for (; is_digit(*p); ++p) text[used++] = *p;
+  if (*p == '.') {
+    text[used++] = *p++;
+    for (; is_digit(*p); ++p) text[used++] = *p;
+    if (*p == '.') stored = 0;
+  }
+  if (stored && (*p == 'e' || *p == 'E')) {
+    int digits = 0;
+    text[used++] = *p++;
+    if (*p == '+' || *p == '-') text[used++] = *p++;
+    for (; digits < 2 && is_digit(*p); ++p, ++digits) text[used++] = *p;
+    if (digits == 0) stored = 0;
+  }
+  text[used] = '\0';
+  r = strtod(text, NULL);
+  if (r == 0) r = 0; /* no negative zero */
+  if (fabs(r) >= 1e38 || (r != 0 && fabs(r) < 1e-38)) stored = 0;
+  *code = *p == '\0' ? 0 : (int)(p - s) + 1;
+  if (!stored) {
+    if (*code == 0) *code = (int)(p - s) + 1;
+    return;
+  }
+  *v = r;
 }

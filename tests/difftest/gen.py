@@ -37,6 +37,8 @@ keeps away from:
     READLN) into a string;
   - str(x, s) into a VAR string parameter, and insert at a position past
     the length plus one;
+  - a string result (of +, concat or insert) over 255 characters: Turbo
+    Pascal stops with a run-time error, the reference compiler cuts it;
   - the value of a FOR control variable after the loop.
 """
 
@@ -1110,7 +1112,7 @@ def sec_strings(p):
         elif kk < 0.7:
             cases = [('%d' % r.randint(-999, 999), 0), ('-%d' % r.randint(0, 99), 0),
                      ('%d%s%d' % (r.randint(1, 99), r.choice('x.-'), r.randint(0, 9)), 1),
-                     (r.choice(['abc', 'z1', '+']), 1)]
+                     (r.choice(['abc', 'z1', 'q+']), 1)]  # Turbo Pascal takes a sign alone as 0
             s, bad = r.choice(cases)
             e.w('val(%s, %s, %s);' % (pstr(s), k, code))
             e.w('if %s = 0 then %s := %s mod 1000 else %s := -1;' % (code, n, k, n))
@@ -2355,8 +2357,9 @@ def sec_enclosing(p):
 def sec_anystr(p):
     """STRING without a length (string[255]) as variable, field, typed
     constant, value and VAR parameter and function result, also through a
-    type name; values near and past 255 characters; FORWARD functions whose
-    bodies repeat their headings."""
+    type name; values up to 255 characters (never more: Turbo Pascal stops a
+    longer string result with a run-time error, where the reference compiler
+    cuts it); FORWARD functions whose bodies repeat their headings."""
     r = p.r
     b = p.nm('ls')
     al, rt, tc = b + 'line', b + 'rec', b + 'tc'
@@ -2376,13 +2379,15 @@ def sec_anystr(p):
     e.end()
     e.w('function %s(s: string; var t: string): string;' % fj)
     e.begin()
-    e.w('t := t + copy(s, %d, %d);' % (r.randint(1, 3), r.randint(1, 9)))
-    e.w('s := s + %s;' % pstr(r.choice('/+#')))
-    e.w('%s := s + t;' % fj)
+    cut = r.randint(1, 9)
+    e.w('if length(t) <= %d then t := t + copy(s, %d, %d);' % (255 - cut, r.randint(1, 3), cut))
+    e.w('if length(s) < 255 then s := s + %s;' % pstr(r.choice('/+#')))
+    e.w('if length(s) + length(t) <= 255 then %s := s + t else %s := copy(s, 1, 255 - length(t)) + t;'
+        % (fj, fj))
     e.end()
     e.w('function %s(x: %s; n: integer): %s;' % (fa, al, al))
     e.begin()
-    e.w('if n <= 0 then %s := x else %s := %s(x + x, n - 1);' % (fa, fa, fa))
+    e.w('if (n <= 0) or (length(x) > 127) then %s := x else %s := %s(x + x, n - 1);' % (fa, fa, fa))
     e.end()
     pn = V(b + 'n', *WORK)
     e.w('procedure %s(%s: integer);' % (name, pn.name))
@@ -2390,7 +2395,8 @@ def sec_anystr(p):
     e.w('  lines: array[1..3] of string;')
     e.begin()
     e.w('s := %s; t := %s;' % (pstr(r.choice(WORDS)), tc))
-    e.w('for k := 1 to %d do s := s + %s;' % (r.randint(5, 60), pstr(r.choice(WORDS) + r.choice(WORDS))))
+    piece = r.choice(WORDS) + r.choice(WORDS)
+    e.w('for k := 1 to %d do if length(s) <= %d then s := s + %s;' % (r.randint(5, 60), 255 - len(piece), pstr(piece)))
     e.w("u := s; v := %s(%s, %d);" % (fa, pstr(r.choice(WORDS)), r.randint(0, 9)))
     p.show(e, 'LA', [('i', 'length(s)'), ('s', 'copy(s, 1, %d)' % r.randint(1, 12)),
                      ('c', 's[length(s)]'), ('s', 'u'), ('i', 'length(v)'), ('i', 'sizeof(s)')])
@@ -2409,11 +2415,12 @@ def sec_anystr(p):
     e.w('for k := 1 to 3 do n := (n * 7 + length(lines[k])) mod 1000;')
     p.show(e, 'LC', [('i', 'n'), ('i', 'length(t)'), ('i', 'length(x.txt)'), ('i', 'length(x.w)'),
                      ('b', 'lines[1] < lines[2]'), ('b', 'x.w = lines[3]'), ('s', 'copy(lines[2], 1, 10)')])
-    e.w('insert(%s, s, %d);' % (pstr(r.choice(WORDS)), r.randint(1, 255)))
+    word = r.choice(WORDS)
+    e.w('if length(s) <= %d then insert(%s, s, %d);' % (255 - len(word), pstr(word), r.randint(1, 255)))
     e.w('delete(x.txt, %d, %d);' % (r.randint(1, 200), r.randint(0, 100)))
     e.w('str(%s:%d, t);' % (p.iw([pn], 2), r.randint(1, 9)))
-    e.w('x.w := x.w + %s + t;' % tc)
-    e.w('%s := copy(%s + s, %d, %d);' % (tc, tc, r.randint(1, 5), r.randint(5, 30)))
+    e.w('if length(x.w) + length(%s) + length(t) <= 255 then x.w := x.w + %s + t;' % (tc, tc))
+    e.w('%s := copy(%s + copy(s, 1, 200), %d, %d);' % (tc, tc, r.randint(1, 5), r.randint(5, 30)))
     e.w('n := pos(%s, s) + pos(%s, x.txt) * 3;' % (pstr(r.choice(WORDS)[:2]), pstr(r.choice(WORDS)[:1])))
     p.show(e, 'LD', [('i', 'n'), ('i', 'length(s)'), ('s', 'copy(s, 1, 20)'), ('i', 'length(x.txt)'),
                      ('s', 't'), ('s', tc), ('i', 'length(x.w)'), ('c', 'x.w[length(x.w)]')])

@@ -46,7 +46,7 @@ begin
   n := e.title + e.title;
   writeln(e.title, ' ', e.count, ' ', length(n), ' ', sizeof(s));
   s := '';
-  for i := 1 to 300 do s := s + 'x';
+  for i := 1 to 255 do s := s + 'x';
   writeln(length(s));
   outer
 end.

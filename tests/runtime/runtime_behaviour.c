@@ -53,7 +53,7 @@ static void strings(void) {
   {
     static const struct { const char *s; int index, count; const char *want; } copies[] = {
         {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 7, 1, ""},
-        {"abcdef", 0, 2, ""},    {"abcdef", 1, 0, ""},
+        {"abcdef", 1, 0, ""},    {"abcdef", 2, -1, ""},
     };
     size_t i;
     for (i = 0; i < sizeof copies / sizeof copies[0]; ++i)
@@ -61,7 +61,7 @@ static void strings(void) {
   }
   {
     static const struct { const char *sub, *s; int want; } poss[] = {
-        {"cd", "abcdcd", 3}, {"x", "abc", 0}, {"", "abc", 0}, {"abc", "abc", 1},
+        {"cd", "abcdcd", 3}, {"x", "abc", 0}, {"", "abc", 1}, {"abc", "abc", 1},
     };
     size_t i;
     for (i = 0; i < sizeof poss / sizeof poss[0]; ++i)
@@ -76,10 +76,10 @@ static void strings(void) {
   check_str("insert", s, "aXYe");
   XLTST_insert("!", s, 99);
   check_str("insert past end", s, "aXYe!");
-  memset(s, 'x', 255);
-  s[255] = '\0';
+  memset(s, 'x', 251);
+  s[251] = '\0';
   XLTA_str_assign(s, XLTST_concat(2, s, "more"));
-  check_int("assign truncates to 255", (long)strlen(s), 255);
+  check_int("concat up to 255", (long)strlen(s), 255);
   strcpy(t, "ab");
   XLT_change_strlen(t, 4);
   check_str("longer length pads", t, "ab  ");
@@ -88,7 +88,7 @@ static void strings(void) {
   check_int("str2ch", XLTS_str2ch("q"), 'q');
   {
     static const struct { const char *s; int v, code; } vals[] = {
-        {"123", 123, 0}, {"-45", -45, 0}, {"$1F", 31, 0}, {"12x", -1, 3}, {"", -1, 1}, {" 7", 7, 0},
+        {"123", 123, 0}, {"-45", -45, 0}, {"$1F", 31, 0}, {"12x", 12, 3}, {"", -1, 0}, {" 7", 0, 1},
     };
     size_t i;
     for (i = 0; i < sizeof vals / sizeof vals[0]; ++i) {

@@ -211,7 +211,8 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
     }
     kind = base_kind(a->type);
     std::string value;
-    if (builtin && r->name == "insert" && i == 1) a->text = string_target(a);
+    if (builtin && ((r->name == "insert" && i == 1) || (r->name == "delete" && i == 0)))
+      a->text = string_target(a);
     if (mode == 'V' || (formal && formal->indirect)) {
       value = kind == Kind::string || kind == Kind::array ? a->text.str() : "&(" + a->text + ")";
     } else if (io) {

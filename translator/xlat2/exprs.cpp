@@ -287,6 +287,7 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
       l->text.append(r->text);
     l->text.append(")");
     l->type = syms.t_string;
+    ++program_calls;  // a result over 255 characters stops the program (see function_call)
     return l;
   }
   if ((rk == Kind::charac || rk == Kind::string) && op == '-') {
@@ -406,6 +407,10 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
     if (builtin_named(fn, {"ioresult"})) ++program_calls;
     note_effect();
   }
+  // copy and concat stop the program on an index outside 1..255 or a result over 255
+  // characters: a write shows the items before such a call first, as Turbo Pascal does
+  // (the same holds for a string '+').
+  if (builtin_named(fn, {"copy", "concat"})) ++program_calls;
   return bi_call(fn, args);
 }
 

@@ -288,7 +288,7 @@ class Translator : public scanner::Pass2Hooks {
   scanner::ValueArena<Expr> exprs_;
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;
-  long program_calls = 0;  // calls of the program's own functions read so far
+  long program_calls = 0;  // calls read so far of the program's functions (and of copy, concat, string '+')
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
   size_t block_lists_ = 0;             // symbol lists made before the current routine block
   int variant_counter_ = 0;
