@@ -137,6 +137,10 @@ void XLTST_delete_n(char *s, int capacity, int index, int count);
 void XLTST_insert(const char *src, char *s, int index);
 void XLTST_I_val(const char *s, int *v, int *code);
 void XLTST_R_val(const char *s, double *v, int *code);
+/* val's variable and code may be bytes as well as integers: their sizes tell the library how
+   much to store. */
+void XLTST_I_val_sized(const char *s, void *v, int vsize, void *code, int csize);
+void XLTST_R_val_sized(const char *s, double *v, void *code, int csize);
 
 /* Sets */
 TURBOSET XLTSOP_tsmake(int first, ...);
@@ -317,6 +321,8 @@ int XLTG_ycor(void);
 #define XLT_change_strlen(s, n) XLT_change_strlen_n((s), XLT_STRING_CAPACITY(s), (n))
 #define XLTST_insert(a, s, i) XLTST_insert_n((a), (s), XLT_STRING_CAPACITY(s), (i))
 #define XLTST_delete(s, i, n) XLTST_delete_n((s), XLT_STRING_CAPACITY(s), (i), (n))
+#define XLTST_I_val(s, v, c) XLTST_I_val_sized((s), (v), (int)sizeof(*(v)), (c), (int)sizeof(*(c)))
+#define XLTST_R_val(s, v, c) XLTST_R_val_sized((s), (v), (c), (int)sizeof(*(c)))
 /* The capacities of up to 48 arguments of a read, one per argument. */
 #define XLT_NARGS(...) XLT_NARGS_(__VA_ARGS__, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
 #define XLT_NARGS_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, N, ...) N

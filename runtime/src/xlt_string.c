@@ -278,3 +278,29 @@ void XLTST_R_val(const char *given, double *v, int *code) {
   }
   *v = r;
 }
+
+/* An integer variable of 1, 2 or 4 bytes, read and stored by its size. */
+static int load_sized(const void *p, int size) {
+  if (size == 1) return *(const unsigned char *)p;
+  if (size == 2) return *(const short *)p;
+  return *(const int *)p;
+}
+
+static void store_sized(void *p, int size, int v) {
+  if (size == 1) *(unsigned char *)p = (unsigned char)v;
+  else if (size == 2) *(short *)p = (short)v;
+  else *(int *)p = v;
+}
+
+void XLTST_I_val_sized(const char *s, void *v, int vsize, void *code, int csize) {
+  int value = load_sized(v, vsize), result;
+  XLTST_I_val(s, &value, &result);
+  store_sized(v, vsize, value);
+  store_sized(code, csize, result);
+}
+
+void XLTST_R_val_sized(const char *s, double *v, void *code, int csize) {
+  int result;
+  XLTST_R_val(s, v, &result);
+  store_sized(code, csize, result);
+}
