@@ -286,13 +286,12 @@ static void put_real_item(FILE *fp, double d, const spec_t *s, int width) {
     if (fixed) put_fixed_later(fp, d, width, s->prec);
     else if (own_width) put_real_later(fp, d, width, width - 7);
     else put_real_later(fp, d, 0, 10); /* the default: 17 places */
-  } else if (fixed && s->prec >= 0 && s->prec < 25) {
-    put_fixed(fp, d, width, s->prec);
-  } else if (fixed || own_width) {
-    put_real(fp, d, width); /* decimals out of 0..24 give the floating-point form too */
-  } else {
-    put_real(fp, d, 18); /* the default */
+    return;
   }
+  if (fabs(d) < 0x1p-128) d = 0; /* below the 6-byte real's range there is only zero */
+  if (fixed && s->prec >= 0 && s->prec < 25) put_fixed(fp, d, width, s->prec);
+  else if (fixed || own_width) put_real(fp, d, width); /* decimals out of 0..24: this form too */
+  else put_real(fp, d, 18);                           /* the default */
 }
 
 /* One item of a text write, in Turbo Pascal's layout.  For str (`in_str`), Turbo Pascal 3
