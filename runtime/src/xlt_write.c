@@ -1,5 +1,7 @@
 /* Text layouts of written items: the translator's write formats turned into Turbo Pascal's
-   layouts of integers, characters, strings and reals.  write and str share them. */
+   layouts of integers, characters, strings and reals.  write and str share them.  Reals take
+   Turbo Pascal 3's layouts, or those of the later versions in a program written for them
+   (XLT_later_layouts). */
 #include <math.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -10,8 +12,8 @@ static void pad(FILE *fp, int n) {
   while (n-- > 0) putc(' ', fp);
 }
 
-/* The decimal digits of |x| (15 significant places, which hides the binary noise of a
-   double) rounded half away from zero after `keep` digits, as Turbo Pascal rounds.
+/* For the later versions' layouts: the decimal digits of |x| (15 significant places, which
+   hides the binary noise of a double) rounded half away from zero after `keep` digits.
    Fills digits[0..14], ended by a NUL, and returns the power of ten of digits[0]. */
 static int round_digits(double ax, int keep, char digits[16]) {
   char tmp[40];
@@ -52,9 +54,8 @@ static void put_text(FILE *fp, int width, const char *text, size_t len) {
   fwrite(text, 1, len, fp);
 }
 
-/* The layouts of the later Turbo versions (a program that uses their constructs).
-   A real in the floating-point form: a blank or minus sign, one digit,
-   the point, `digits` digits, and an exponent of at least two digits with its sign. */
+/* The later versions' floating-point form: a blank or minus sign, one digit, the point,
+   `digits` digits, and an exponent of at least two digits with its sign. */
 static void put_real_later(FILE *fp, double x, int width, int digits) {
   char buf[64], d[16];
   int exp, len;
@@ -71,7 +72,7 @@ static void put_real_later(FILE *fp, double x, int width, int digits) {
   put_text(fp, width, buf, (size_t)len);
 }
 
-/* A real with `prec` decimals, right-aligned in `width`. */
+/* The later versions' fixed form: `prec` decimals, right-aligned in `width`. */
 static void put_fixed_later(FILE *fp, double x, int width, int prec) {
   char d[16], *buf;
   int exp, power, negative, len = 0;
@@ -94,7 +95,6 @@ static void put_fixed_later(FILE *fp, double x, int width, int prec) {
   put_text(fp, width, buf, (size_t)len);
   free(buf);
 }
-
 
 /* Turbo Pascal 3's reals are 6 bytes: a 40-bit mantissa and an 8-bit exponent.  Their decimal
    digits are those of its own conversion, which works in that arithmetic with every step
