@@ -109,9 +109,8 @@ typedef struct {
 
 static r40_t r40_make(unsigned __int128 p, int e) { /* p * 2^(e - 40), truncated */
   r40_t r;
-  int n = 0;
-  unsigned __int128 t;
-  for (t = p; t; t >>= 1) ++n;
+  uint64_t high = (uint64_t)(p >> 64);
+  int n = high ? 128 - __builtin_clzll(high) : (uint64_t)p ? 64 - __builtin_clzll((uint64_t)p) : 0;
   if (n > 40) p >>= n - 40;
   else p <<= 40 - n;
   r.m = (uint64_t)p;
