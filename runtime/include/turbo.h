@@ -99,6 +99,9 @@ extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usrout
    char, file of byte), which a text's element size would not tell apart. */
 #define XLT_BYTE_FILE(size) (-(long)(size))
 
+/* Set (to 1) by a program written for a later Turbo version: reals take that version's layouts. */
+extern int XLT_later_layouts;
+
 /* Defined by every translated program's main file. */
 extern int XLT_paramcount;
 extern char **XLT_paramstr;

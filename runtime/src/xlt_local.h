@@ -40,6 +40,8 @@ const char *xlt_parse_spec(const char *p, spec_t *s, va_list *ap);
 void xlt_format_text(FILE *fp, const char *format, va_list *ap);
 /* The same text in a new heap buffer (NULL when memory is short), its length in *size. */
 char *xlt_format_alloc(const char *format, va_list *ap, size_t *size);
+/* The same for str (in_str 1): a negative width fills the string with blanks. */
+char *xlt_format_alloc_str(const char *format, va_list *ap, size_t *size, int in_str);
 
 /* Turbo Pascal's run-time error numbers, and the report that ends the program. */
 enum {

@@ -184,7 +184,7 @@ int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
   char *text;
   va_list ap;
   va_start(ap, format);
-  text = xlt_format_alloc(format, &ap, &size);
+  text = xlt_format_alloc_str(format, &ap, &size, 1);
   va_end(ap);
   XLTA_str_assign_n(dst, capacity, text ? text : "");
   free(text);

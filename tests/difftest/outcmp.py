@@ -3,16 +3,18 @@
 
     python3 outcmp.py EXPECTED ACTUAL
 
-Reals written in the default floating-point form (d.dddE+xx) are laid out
-differently by the reference compiler, so those tokens are compared by value;
-everything else must match exactly.  Prints the first differing line and
+Reals written in the floating-point form (d.dddE+xx) are laid out differently
+by the reference compiler (more digits, three-digit exponents, a place for the
+sign of a positive number, another default width), so those tokens, with the
+blanks in front of them, are compared by value; everything else must match
+exactly.  Prints the first differing line and
 exits 1 on a difference.
 """
 
 import re
 import sys
 
-EFORM = re.compile(r'-?\d\.\d+E[+-]\d+')
+EFORM = re.compile(r' *-?\d\.\d+E[+-]\d+')
 
 
 def same_line(a, b):

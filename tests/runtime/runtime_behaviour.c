@@ -136,20 +136,30 @@ static void sets(void) {
 static void writes(void) {
   char name[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
   XLTF_assign(&out, "runtime_behaviour.txt");
-  WRITE_CASE(" 3.1415926536E+00", "%18.10le", 1, 3.14159265358979);
-  WRITE_CASE("-2.5000000000E-03", "%18.10le", 1, -0.0025);
-  WRITE_CASE(" 0.0000000000E+00", "%18.10le", 1, 0.0);
-  WRITE_CASE(" 1.2E+02", "%*.10le", 1, 8, 123.0);
-  WRITE_CASE(" 1.2345000E+02", "%*.10le", 1, 14, 123.45);
+  /* Turbo Pascal 3: a default field of 18; with a width, no place for a plus sign. */
+  WRITE_CASE("  3.1415926536E+00", "%18.10le", 1, 3.14159265358979);
+  WRITE_CASE(" -2.5000000000E-03", "%18.10le", 1, -0.0025);
+  WRITE_CASE("  0.0000000000E+00", "%18.10le", 1, 0.0);
+  WRITE_CASE("1.23E+02", "%*.10le", 1, 8, 123.0);
+  WRITE_CASE("1.23450000E+02", "%*.10le", 1, 14, 123.45);
   WRITE_CASE("-1.2345E+02", "%*.10le", 1, 11, -123.45);
   WRITE_CASE("    3.14", "%8.2lf", 1, 3.14159);
-  /* Halves round away from zero, in the fixed and in the floating form. */
-  WRITE_CASE("76.3|-76.3|3|-0.1", "%0.1lf%c%0.1lf%c%0.0lf%c%0.1lf", 7, 76.25, '|', -76.25, '|', 2.5, '|', -0.05);
-  WRITE_CASE("2.68|0.00|1000.0|0", "%0.2lf%c%0.2lf%c%0.1lf%c%0.0lf", 7, 2.675, '|', -0.001, '|', 999.95, '|', 0.4);
-  WRITE_CASE(" 1.0000000000E+01", "%18.10le", 1, 9.999999999995);
-  WRITE_CASE(" 1.3E+00", "%*.10le", 1, 8, 1.25);
-  /* Digits past the fifteenth significant one are noise of the binary form: zeros. */
+  /* Its truncating 40-bit conversion decides a half: 76.25 / 100 falls below 0.7625, 2.5 and
+     1.25 stay exact; a negative number keeps its sign when it rounds to zero. */
+  WRITE_CASE("76.2|-76.2|3|-0.0", "%0.1lf%c%0.1lf%c%0.0lf%c%0.1lf", 7, 76.25, '|', -76.25, '|', 2.5, '|', -0.05);
+  WRITE_CASE("2.67|-0.00|999.9|0", "%0.2lf%c%0.2lf%c%0.1lf%c%0.0lf", 7, 2.675, '|', -0.001, '|', 999.95, '|', 0.4);
+  WRITE_CASE("  1.0000000000E+01", "%18.10le", 1, 9.999999999995);
+  WRITE_CASE("1.25E+00|1.3E+00", "%*.10le%c%*.10le", 3, 8, 1.25, '|', 7, 1.25);
+  /* Eleven significant digits, then zeros; decimals out of 0..24 give the floating form. */
+  WRITE_CASE("12345678901000000000.0", "%0.1lf", 1, 12345678901234567890.5);
+  WRITE_CASE("1.5E+00|    1.5000000000E+00", "%*.*lf%c%*.*lf", 3, 0, 25, 1.5, '|', 20, -1, 1.5);
+  /* A program of a later Turbo version keeps that version's layouts. */
+  XLT_later_layouts = 1;
+  WRITE_CASE(" 3.1415926536E+00", "%18.10le", 1, 3.14159265358979);
+  WRITE_CASE(" 1.2E+02|-1.2345E+02", "%*.10le%c%*.10le", 3, 8, 123.0, '|', 11, -123.45);
+  WRITE_CASE("76.3|-76.3|0.00", "%0.1lf%c%0.1lf%c%0.2lf", 5, 76.25, '|', -76.25, '|', -0.001);
   WRITE_CASE("12345678901234600000.0", "%0.1lf", 1, 12345678901234567890.5);
+  XLT_later_layouts = 0;
   WRITE_CASE("  -2.500", "%*.*lf", 1, 8, 3, -2.5);
   WRITE_CASE("   42|", "%*d%c", 2, 5, 42, '|');
   WRITE_CASE("ab   x\n", "%s%*s\n", 2, "ab", 4, "x");
@@ -164,9 +174,11 @@ static void writes(void) {
 static void str_forms(void) {
   char s[9], t[256];
   sprintf(t, "%*.*lf", 0, 2, 76.125);
-  check_str("str fixed", t, "76.13");
+  check_str("str fixed", t, "76.12");
   sprintf(t, "%18.10le", -2.5);
-  check_str("str floating", t, "-2.5000000000E+00");
+  check_str("str floating", t, " -2.5000000000E+00");
+  sprintf(t, "%*d", -1, 5);
+  check_int("str with a negative width: blanks to the declared length", (int)strspn(t, " "), 255);
   sprintf(s, "%*d", 12, 42);
   check_str("str cut to the declared length", s, "        ");
 }

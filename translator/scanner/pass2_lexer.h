@@ -56,6 +56,7 @@ class Pass2Lexer : public LexerBase {
   // Pending values of the {$C+-} and {$I+-} switches: "TRUE", "FALSE" or empty.
   std::string pending_cflag;
   std::string pending_iflag;
+  bool later_version = false;  // {$XLT later}: the program was written for a later Turbo version
   // Set by the parser while a typed string constant's value is read: every quoted literal is
   // then a string constant.
   bool string_context = false;

@@ -33,14 +33,19 @@ void Translator::uses_clause(Sym* word, SymList* units) {
   for (const ListNode& n : *units)
     if (n.sym->kind == Kind::untyped) syms.del(n.sym);
   if (word->kind == Kind::untyped) syms.del(word);
+  later_version_ = true;
 }
 
 // STRING without a length is STRING[255].
-Sym* Translator::long_string() { return named_type(nullptr, "STRING[255]", Kind::array, syms.t_char); }
+Sym* Translator::long_string() {
+  later_version_ = true;
+  return named_type(nullptr, "STRING[255]", Kind::array, syms.t_char);
+}
 
 // A function result must be a type name: the first function that returns STRING declares one
 // before itself.
 Sym* Translator::long_string_result() {
+  later_version_ = true;
   if (!long_string_type_) {
     static const char kName[] = "xlt_string";
     if (levels_[0].stream) fprintf(levels_[0].stream, "\nTYPE\n%s = STRING[255];\n", kName);
@@ -275,6 +280,7 @@ void Translator::routine_heading(Sym* routine, SymList* params, Sym* result, boo
     // The body of a FORWARD routine may repeat its heading: when it is the same, it is left
     // out, as if the body gave the name alone.
     if (params || result) {
+      later_version_ = true;
       if (!same_heading(routine, params, result))
         p1_fatal("The heading of %s differs from its FORWARD declaration.", routine->oname.c_str());
       if (out.stream() != params_stream_ || params_start_ < 0 || fseek(params_stream_, params_start_, SEEK_SET) != 0)

@@ -330,6 +330,9 @@ void Translator::program_end() {
   if (!block_out_) return;
   HeldText text = take_held_output();
   if (!body_with_temps_.empty()) put(with_temp_section());
+  // A program written for a later Turbo version is told apart for pass two: the run time
+  // writes its reals in that version's layouts.
+  if (later_version_) put("\n{$XLT later}\n");
   put_resolved(text.view());
   resolve_held_includes();
 }

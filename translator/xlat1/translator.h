@@ -229,6 +229,7 @@ class Translator : public scanner::Pass1Hooks {
   std::unordered_map<const Sym*, std::string> type_names_;  // and the names given
   int type_count_ = 0;
   Sym* long_string_type_ = nullptr;    // the type name for functions that return STRING
+  bool later_version_ = false;         // a construct of the later Turbo versions was met
   long params_start_ = -1;             // where a redeclared heading's parameter list begins
   FILE* params_stream_ = nullptr;      // in this stream
   static bool needs_type_name(const Sym* type);

@@ -44,6 +44,7 @@ void Translator::compound_open() {
   out.put("XLT_paramcount = argc - 1;\nXLT_paramstr = argv;\n");
   if (!statics_list.empty()) out.emit("%s();\n", rt::kInitialiseStatics);
   out.emit("%s();\n", rt::kSetupDelay);
+  if (lexer.later_version) out.put("XLT_later_layouts = 1;\n");
   main_prologue_pending = false;
   if (!lexer.pending_cflag.empty()) {
     out.emit("CFLAG = %s;\n", lexer.pending_cflag.c_str());

@@ -421,6 +421,18 @@ ExprList* Translator::arg_add(ExprList* list, Expr* e) {
   return list;
 }
 
+// ":w:d" after a write or str argument: "w.d" when both are unsigned numbers, written into
+// the format; else "@w,d", passed as arguments.
+std::string* Translator::write_format(Expr* width, Expr* decimals) {
+  auto number = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  const std::string& w = width->text.str();
+  const std::string& d = decimals->text.str();
+  if (number(w) && number(d)) return save(w + "." + d);
+  return save("@" + w + "," + d);
+}
+
 Expr* Translator::with_width(Expr* e, std::string* width) {
   if (width) e->width = *width;
   return e;

@@ -22,13 +22,12 @@ void yyerror(xlat2::Translator& X, const char* message);
 %parse-param {xlat2::Translator& X}
 %lex-param {xlat2::Translator& X}
 
-/* Five shift/reduce conflicts, all resolved by shifting as the grammar intends:
+/* Four shift/reduce conflicts, all resolved by shifting as the grammar intends:
    - ELSE: the dangling ELSE belongs to the nearest IF;
    - Type_Identifier after "=" in a type definition: a plain type name makes an alias;
    - "[" after an index bracket: further brackets belong to the same indexed variable;
-   - ":" after a literal in a write format: two literals are the literal form;
    - ";" after a variant's field list: it closes the variant. */
-%expect 5
+%expect 4
 
 %code {
 /* The state stack holds 1500 entries and never moves: a fatal error thrown out of an action
@@ -724,8 +723,7 @@ actual_parameter
   ;
 write_format_opt
   : %empty                                    { $$ = nullptr; }
-  | ':' literal ':' literal                   { $$ = X.save(*$2 + "." + *$4); }
-  | ':' expression ':' expression             { $$ = X.save("@" + $2->text + "," + $4->text); }
+  | ':' expression ':' expression             { $$ = X.write_format($2, $4); }
   | ':' expression                            { $$ = X.save("#" + $2->text); }
   ;
 

@@ -18,7 +18,7 @@ const char* const kFixedNames[] = {
     "XLT_CHR", "XLT_LONG_PTR", "XLT_BYTE_FILE", "XLT_PI", "huge",
     // variables
     "CFLAG", "IFLAG", "XLT_port", "XLT_CON", "XLT_KBD", "XLT_KEYBOARD", "XLT_INPUT", "XLT_OUTPUT", "XLT_LST",
-    "XLT_AUX", "XLT_USR",
+    "XLT_AUX", "XLT_USR", "XLT_later_layouts",
     // functions called by declarations, statements and expressions
     "XLT_setup_delay", "XLT_ptol", "XLT_change_strlen", "XLTH_ptr", "XLTS_ch2str",
     "XLTS_str2ch", "XLTS_result", "XLTS_chars_cmp", "XLT_ARR_PASS_BY_VALUE", "XLTST_concat", "XLTA_str_assign", "XLTA_arr_assign", "XLTSOP_tsmake",

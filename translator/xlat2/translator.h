@@ -217,6 +217,7 @@ class Translator : public scanner::Pass2Hooks {
   Expr* in_set(Expr* element, Expr* set);
   Expr* function_call(Sym* fn, ExprList* args);
   ExprList* arg_add(ExprList* list, Expr* e);
+  std::string* write_format(Expr* width, Expr* decimals);
   Expr* with_width(Expr* e, std::string* width);
 
   // Calls

@@ -46,5 +46,6 @@ char *argv[];
 XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
+XLT_later_layouts = 1;
 p(1,s);
 }

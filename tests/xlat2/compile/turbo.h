@@ -33,7 +33,7 @@ enum { North = 0, East = 90, South = 180, West = 270 };
 #define XLT_CHR(x) ((char)(x))
 #define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (o))
 
-extern int CFLAG, IFLAG;
+extern int CFLAG, IFLAG, XLT_later_layouts;
 extern unsigned char XLT_port[];
 extern FILE_INFO XLT_CON, XLT_KBD, XLT_INPUT, XLT_OUTPUT, XLT_LST, XLT_AUX, XLT_USR;
 extern int constptr, coninptr, conoutptr, lstoutptr, auxinptr, auxoutptr, usroutptr, usrinptr;
