@@ -56,6 +56,8 @@ class Pass2Lexer : public LexerBase {
   // Pending values of the {$C+-} and {$I+-} switches: "TRUE", "FALSE" or empty.
   std::string pending_cflag;
   std::string pending_iflag;
+  // The {$R+-} switch: whether indexes and values given to ordinal types are checked.
+  bool range_checks = false;
   // Set by the parser while a typed string constant's value is read: every quoted literal is
   // then a string constant.
   bool string_context = false;
