@@ -73,12 +73,12 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
   while (pos < indexes.size()) {
     if (current && current->kind == Kind::string) {
       std::string piece = index_split(indexes, pos);
-      if (piece == "0")
+      if (piece == "0") {
         strlen_flag = true;
-      else if (range_checks())
-        result += "[" + checked_index(piece, 0, string_capacity(current)) + "-1]";
-      else
-        result += "[(" + piece + ")-1]";
+      } else {
+        std::string checked = range_checks() ? checked_index(piece, 0, string_capacity(current)) : piece;
+        result += checked != piece ? "[" + checked + "-1]" : "[(" + piece + ")-1]";
+      }
       current = index_declared_ = syms.t_char;
     } else if (current && current->kind == Kind::array) {
       const SymList* dims = current->list;
@@ -222,12 +222,14 @@ Expr* Translator::set_expr(std::string* text) { return expr(*text, syms.t_set); 
 
 Expr* Translator::signed_expr(std::string* sign, Expr* e) {
   e->text.prepend(*sign);
+  if (sign->find('-') != std::string::npos) e->computed = true;
   return e;
 }
 
 // NOT: logical for the predeclared boolean, bitwise otherwise.
 Expr* Translator::not_expr(Expr* e) {
   e->text.prepend(e->type == syms.t_boolean ? "!(" : "~(").append(")");
+  e->computed = e->type != syms.t_boolean;
   return e;
 }
 
@@ -276,6 +278,7 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       } else {
         l->text.append(optext).append(r->text);
       }
+      l->computed = true;
   }
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
@@ -319,6 +322,7 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
     l->text.prepend("(").append(optext).append(r->text).append(")");
   else
     l->text.append(optext).append(r->text);
+  l->computed = true;
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
 }

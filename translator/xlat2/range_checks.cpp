@@ -67,14 +67,17 @@ std::string Translator::checked_index(const std::string& piece, long lo, const s
   return "XLT_INDEX(" + piece + "," + std::to_string(lo) + "," + hi + ")";
 }
 
-// A value of type `from` given to an object of type `to`: checked unless `to` takes every
-// value `from` can have, or the value is a constant within the bounds of `to`.
-std::string Translator::checked_value(const std::string& value, Sym* from, Sym* to) {
+// A value given to an object of type `to`: checked unless `to` takes every value of the
+// value's type (an integer operation's result has integer values, whatever its operands),
+// or the value is a constant within the bounds of `to`.
+std::string Translator::checked_value(const Expr* value, Sym* to) {
+  const std::string& text = value->text.str();
   std::optional<Bounds> target = ordinal_bounds(to);
-  if (!target) return value;
-  std::optional<Bounds> source = ordinal_bounds(from);
-  if (source && source->low >= target->low && source->high <= target->high) return value;
-  return checked_result(value, *target);
+  if (!target) return text;
+  std::optional<Bounds> source = ordinal_bounds(value->type);
+  if (value->computed && value->type != syms.t_boolean) source.reset();
+  if (source && source->low >= target->low && source->high <= target->high) return text;
+  return checked_result(text, *target);
 }
 
 // A value that must lie within `b` (a result of chr, succ or pred).
@@ -89,7 +92,7 @@ std::string Translator::checked_result(const std::string& value, Bounds b) {
 void Translator::range_check_result(const Sym* routine, const ExprList* args, Sym* type, Expr* call) {
   if (routine->name == "chr" && args && args->size() == 1) {
     const Expr* code = (*args)[0];
-    call->text = "XLT_CHR(" + checked_value(code->text.str(), code->type, syms.t_char) + ")";
+    call->text = "XLT_CHR(" + checked_value(code, syms.t_char) + ")";
   } else if (routine->name == "succ" || routine->name == "pred") {
     std::optional<Bounds> b = ordinal_bounds(type);
     if (b && call->text.str().rfind("XLT_PRED_BOOL(", 0) != 0) call->text = checked_result(call->text.str(), *b);

@@ -27,6 +27,8 @@ struct Expr {
   CText text;
   Sym* type = nullptr;
   std::string width;  // width text of a write or str argument; empty when none
+  // The result of an integer operation, which may leave the bounds of its operands' type.
+  bool computed = false;
   // As an actual parameter: how many calls of the program's functions had been read when
   // the parameter was complete (Translator::program_calls).
   long calls_seen = 0;
@@ -252,7 +254,7 @@ class Translator : public scanner::Pass2Hooks {
   bool range_checks() const { return lexer.range_checks; }
   std::optional<long> constant_value(const std::string& text);
   std::string checked_index(const std::string& piece, long lo, const std::string& hi);
-  std::string checked_value(const std::string& value, Sym* from, Sym* to);
+  std::string checked_value(const Expr* value, Sym* to);
   std::string checked_result(const std::string& value, Bounds b);
   void range_check_result(const Sym* routine, const ExprList* args, Sym* type, Expr* call);
 
