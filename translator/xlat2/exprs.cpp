@@ -354,6 +354,7 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
                        (char_array(b->type) ? ",1)" : ",0)");
     l->text = "(" + std::string(swap ? "-" : "") + call + optext + "0)";
     l->type = syms.t_boolean;
+    l->computed = false;
     return l;
   }
   switch (kind_of(l->type)) {
@@ -380,12 +381,14 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
     default: l->text.append(optext).append(r->text);
   }
   l->type = syms.t_boolean;
+  l->computed = false;
   return l;
 }
 
 Expr* Translator::in_set(Expr* element, Expr* set) {
   element->text.prepend("XLTSOP_tsincl((int)").append(",").append(set->text).append(")");
   element->type = syms.t_boolean;
+  element->computed = false;
   return element;
 }
 

@@ -1,6 +1,6 @@
 // Range checks of code read under {$R+}: indexes are checked against the bounds of their
-// array or string (XLT_INDEX, run-time error 90), values given to a subrange, byte or
-// enumeration and the results of chr, succ and pred against the bounds of their type
+// array or string (XLT_INDEX, run-time error 90), values assigned to a subrange, byte, char,
+// boolean or enumeration and the codes given to chr against the bounds of their type
 // (XLT_RANGE, error 91).  Under {$R-} (the default) nothing here is used.
 #include <cctype>
 #include <cstdlib>
@@ -75,27 +75,26 @@ std::string Translator::checked_value(const Expr* value, Sym* to) {
   std::optional<Bounds> target = ordinal_bounds(to);
   if (!target) return text;
   std::optional<Bounds> source = ordinal_bounds(value->type);
-  if (value->computed && value->type != syms.t_boolean) source.reset();
+  if (value->computed) source.reset();
   if (source && source->low >= target->low && source->high <= target->high) return text;
   return checked_result(text, *target);
 }
 
-// A value that must lie within `b` (a result of chr, succ or pred).
+// A value that must lie within `b`, unless it is a constant within them.
 std::string Translator::checked_result(const std::string& value, Bounds b) {
   if (std::optional<long> v = constant_value(value))
     if (*v >= b.low && *v <= b.high) return value;
   return "XLT_RANGE(" + value + "," + std::to_string(b.low) + "," + std::to_string(b.high) + ")";
 }
 
-// chr gives a character only of a code 0..255; succ and pred of a type with bounds stay
-// within them (a boolean's pred is a negation, always within).
-void Translator::range_check_result(const Sym* routine, const ExprList* args, Sym* type, Expr* call) {
+// chr gives a character only of a code 0..255.  succ and pred may leave their type's bounds,
+// which the assignment of their result checks.
+void Translator::range_check_result(const Sym* routine, const ExprList* args, Expr* call) {
   if (routine->name == "chr" && args && args->size() == 1) {
     const Expr* code = (*args)[0];
     call->text = "XLT_CHR(" + checked_value(code, syms.t_char) + ")";
   } else if (routine->name == "succ" || routine->name == "pred") {
-    std::optional<Bounds> b = ordinal_bounds(type);
-    if (b && call->text.str().rfind("XLT_PRED_BOOL(", 0) != 0) call->text = checked_result(call->text.str(), *b);
+    call->computed = call->text.str().rfind("XLT_PRED_BOOL(", 0) != 0;  // a negation stays boolean
   }
 }
 

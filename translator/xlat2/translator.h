@@ -256,7 +256,7 @@ class Translator : public scanner::Pass2Hooks {
   std::string checked_index(const std::string& piece, long lo, const std::string& hi);
   std::string checked_value(const Expr* value, Sym* to);
   std::string checked_result(const std::string& value, Bounds b);
-  void range_check_result(const Sym* routine, const ExprList* args, Sym* type, Expr* call);
+  void range_check_result(const Sym* routine, const ExprList* args, Expr* call);
 
   // Statements
   int simple_statement_end(int label_wrote, int statement_wrote);

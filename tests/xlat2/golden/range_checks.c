@@ -5,8 +5,9 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-/* Under R+ indexes, values given to subranges, bytes and enumerations, chr, succ and pred are
-  checked; constants within their bounds and values of a type within the target's are not. */
+/* Under R+ indexes, values assigned to subranges, bytes, chars and enumerations (results of
+  succ, pred and integer operations among them) and the codes given to chr are checked;
+  constants within their bounds and values of a type within the target's are not. */
 typedef enum {
     apple,
     pear,
@@ -59,7 +60,7 @@ c = plum;
 l = XLT_RANGE(ch,97,122);
 ch = XLT_CHR(XLT_RANGE(i,0,255));
 ch = XLT_CHR(b);
-XLTF_write(&XLT_CON,"%d%d\n",2,XLT_ORD(XLT_RANGE(XLT_PRED(c),0,2)),XLT_ORD(XLT_RANGE(XLT_SUCC(l),0,255)));
+XLTF_write(&XLT_CON,"%d%d\n",2,XLT_ORD(XLT_PRED(c)),XLT_ORD(XLT_SUCC(l)));
 a[(i)+2] = 1;
 s[(i)-1] = 'x';
 b = i;
