@@ -78,6 +78,23 @@ enum { North = 0, East = 90, South = 180, West = 270 };
 #define XLT_PRED_BOOL(x) (!(x))
 #define XLT_ORD(x) ((int)(x))
 #define XLT_CHR(x) ((char)(x))
+
+/* Range checks of code translated under {$R+}.  XLT_INDEX(i, lo, hi) is the index i of an
+   array or string whose bounds are lo..hi, XLT_RANGE(v, lo, hi) the value v assigned to a
+   subrange, byte, char, boolean or enumeration (or given to chr); outside its bounds the program
+   ends with run-time error 90 (an index) or 91 (a value).  They are macros evaluating their
+   value once (one unsigned comparison), so that a check costs no call even where the C
+   compiler does not optimise. */
+void XLT_range_error(int code) __attribute__((noreturn, cold));
+#define XLT_range_check_(v, lo, hi, code)                                                    \
+  __extension__({                                                                            \
+    long XLT_RV_ = (v);                                                                      \
+    if (__builtin_expect((unsigned long)(XLT_RV_ - (lo)) > (unsigned long)((hi) - (lo)), 0)) \
+      XLT_range_error(code);                                                                 \
+    XLT_RV_;                                                                                 \
+  })
+#define XLT_INDEX(i, lo, hi) ((int)XLT_range_check_((i), (lo), (hi), 0x90))
+#define XLT_RANGE(v, lo, hi) XLT_range_check_((v), (lo), (hi), 0x91)
 /* A segment and offset name a byte of the simulated one-megabyte memory, wrapping at 1 MB as an
    8086 does. */
 #define XLT_LONG_PTR(s, o) (((long)((s) & 0xFFFF) * 16L + (long)((o) & 0xFFFF)) & 0xFFFFFL)

@@ -432,6 +432,7 @@ TEST(ScannerInline, BlockIsCopiedAsAComment) {
 TEST(ScannerDirectives, SwitchesSetThePendingFlags) {
   struct Row {
     std::string input, cflag, iflag, c_out;
+    bool range_checks = false;
   };
   const std::vector<Row> rows = {
       {"{$C-}", "FALSE", "", ""},
@@ -439,7 +440,9 @@ TEST(ScannerDirectives, SwitchesSetThePendingFlags) {
       {"{$C-}{$C+}", "TRUE", "", ""},
       {"{$I-}", "", "FALSE", ""},
       {"{$i+}", "", "TRUE", ""},
-      {"{$R+}", "", "", ""},
+      {"{$R+}", "", "", "", true},
+      {"{$r+}{$R-}", "", "", ""},
+      {"{$R-}{$r+}", "", "", "", true},
       {"{$C*}", "", "", ""},
       {"{$_x}", "", "", ""},
       {"{$R+,V-}", "", "", "/*$R+,V-*/\n"},
@@ -451,6 +454,7 @@ TEST(ScannerDirectives, SwitchesSetThePendingFlags) {
     EXPECT_EQ(s.next(), p2::Identifier) << "input: " << row.input;
     EXPECT_EQ(s.t().lexer.pending_cflag, row.cflag) << "input: " << row.input;
     EXPECT_EQ(s.t().lexer.pending_iflag, row.iflag) << "input: " << row.input;
+    EXPECT_EQ(s.t().lexer.range_checks, row.range_checks) << "input: " << row.input;
     EXPECT_EQ(s.c_out(), row.c_out) << "input: " << row.input;
   }
 }

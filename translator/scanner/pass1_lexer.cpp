@@ -85,7 +85,10 @@ void Pass1Lexer::inline_copy() {
 }
 
 // One directive of a list, on a line of its own.
-void Pass1Lexer::directive(const char* text) { core_.out().emit("{$%s}\n", text); }
+void Pass1Lexer::directive(const char* text) {
+  if ((text[0] == 'R' || text[0] == 'r') && (text[1] == '+' || text[1] == '-') && !text[2]) range_switch = text[1];
+  core_.out().emit("{$%s}\n", text);
+}
 
 // {$I name}: name.pas (or the name as given when it has an extension) is normalised into
 // name.pa2 (or the name with its last character replaced by 2).

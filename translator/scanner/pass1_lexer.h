@@ -40,6 +40,8 @@ class Pass1Lexer : public LexerBase {
   // While on, ^X is a control character; the parser switches it off where ^ may be a
   // pointer sign.
   bool control_chars = true;
+  // The R switch after the last R directive read: '+' or '-', 0 before the first.
+  char range_switch = 0;
 
   int read_char() override;
   void unread_char(int c) override;

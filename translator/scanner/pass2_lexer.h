@@ -57,6 +57,8 @@ class Pass2Lexer : public LexerBase {
   std::string pending_cflag;
   std::string pending_iflag;
   bool later_version = false;  // {$XLT later}: the program was written for a later Turbo version
+  // The {$R+-} switch: whether indexes and values given to ordinal types are checked.
+  bool range_checks = false;
   // Set by the parser while a typed string constant's value is read: every quoted literal is
   // then a string constant.
   bool string_context = false;

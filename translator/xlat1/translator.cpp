@@ -200,6 +200,7 @@ void Translator::nest_open(bool function) {
 void Translator::nest_begin(Sym* routine) {
   put(";\n");
   RoutineInfo& info = routine_info_[routine];
+  levels_[nest_depth].range_switch = lexer.range_switch;
   syms.pinned.insert(routine);
   routine->declared = true;
   info.depth = nest_depth;
@@ -278,6 +279,11 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   std::string held_text = held ? std::string(1, static_cast<char>(held)) : std::string();
   const std::string tail = redeclared_heading ? ";   }\n" : ";\n";
   redeclared_heading = false;
+  // A nested routine's text comes before its enclosing routine's: it starts with the R switch
+  // in force at its heading, and the switch of the enclosing routine's heading is restored
+  // after it.
+  const char range_switch = levels_[nest_depth].range_switch;
+  if (nest_depth > 1 && range_switch) put(std::string("\n{$R") + range_switch + "}");
   put(lead);
   if (!declaration_only && !r->forward && info.called_open) {
     // Called from a routine nested in it, which comes first: declared FORWARD where its
@@ -295,6 +301,10 @@ void Translator::nest_merge(Sym* r, bool declaration_only) {
   }
   put(tail);
   if (!declaration_only) r->bodied = true;
+  if (nest_depth > 1) {
+    const char outer = levels_[nest_depth - 1].range_switch ? levels_[nest_depth - 1].range_switch : '-';
+    if (lexer.range_switch && lexer.range_switch != outer) put(std::string("{$R") + outer + "}\n");
+  }
   syms.scope_leave(r);
   name_positions_.clear();  // their records may be made again
   --nest_depth;

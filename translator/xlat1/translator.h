@@ -155,6 +155,7 @@ class Translator : public scanner::Pass1Hooks {
     char* text = nullptr;      // what `temp` holds (it writes into memory)
     size_t text_size = 0;
     Sym* routine = nullptr;    // the routine whose heading was read at this level
+    char range_switch = 0;     // the lexer's R switch when that heading was complete
   };
   static constexpr int kMaxNest = 16;
   Level levels_[kMaxNest + 1];

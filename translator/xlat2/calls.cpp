@@ -288,6 +288,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
         result->text = fill(tmpl, ' ', "0");
       else
         result->text = fill(tmpl, ' ', a);
+      if (range_checks() && function) range_check_result(r, args, result);
       break;
     }
     case 9: {

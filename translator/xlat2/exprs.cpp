@@ -52,6 +52,7 @@ VarRef* Translator::entire(Sym* sym, RefKind kind) {
   r->refkind = kind;
   r->sym = sym;
   r->type = SymTab::base(sym->type);
+  r->declared = SymTab::range_base(sym->type);
   return r;
 }
 
@@ -68,15 +69,17 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
   std::string result;
   size_t pos = 0;
   Sym* current = arrtype;
-  *elemtype = current;
+  *elemtype = index_declared_ = current;
   while (pos < indexes.size()) {
     if (current && current->kind == Kind::string) {
       std::string piece = index_split(indexes, pos);
-      if (piece == "0")
+      if (piece == "0") {
         strlen_flag = true;
-      else
-        result += "[(" + piece + ")-1]";
-      current = syms.t_char;
+      } else {
+        std::string checked = range_checks() ? checked_index(piece, 0, string_capacity(current)) : piece;
+        result += checked != piece ? "[" + checked + "-1]" : "[(" + piece + ")-1]";
+      }
+      current = index_declared_ = syms.t_char;
     } else if (current && current->kind == Kind::array) {
       const SymList* dims = current->list;
       size_t n = dims ? dims->size() : 0;
@@ -86,21 +89,31 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
         if (pos >= indexes.size()) {
           SymList* rest = syms.new_list();
           rest->assign(dims->begin() + static_cast<long>(d), dims->end());
-          *elemtype = syms.make_array(current->type, rest);
+          *elemtype = index_declared_ = syms.make_array(current->type, rest);
           return result;
         }
         {
           Sym* index = (*dims)[d];
           std::string piece = index_split(indexes, pos);
           Sym* b = SymTab::range_base(index);
+          std::string term = "(" + piece + ")";
+          if (range_checks()) {
+            // Characters and booleans index only what their types hold.
+            std::optional<Bounds> bounds = ordinal_bounds(b);
+            if (bounds && b->kind != Kind::charac && b->kind != Kind::bool_) {
+              std::string checked = checked_index(piece, bounds->low, std::to_string(bounds->high));
+              if (checked != piece) piece = term = checked;
+            }
+          }
           if (b && b->kind == Kind::subrange && b->low > 0)
-            result += "[(" + piece + ")-" + std::to_string(b->low) + "]";
+            result += "[" + term + "-" + std::to_string(b->low) + "]";
           else if (b && b->kind == Kind::subrange && b->low < 0)
-            result += "[(" + piece + ")+" + std::to_string(-b->low) + "]";
+            result += "[" + term + "+" + std::to_string(-b->low) + "]";
           else
             result += "[" + piece + "]";
         }
       }
+      index_declared_ = SymTab::range_base(current->type);
       current = SymTab::base(current->type);
     } else {
       report_fatal("Too many dimensions for array/string");
@@ -115,6 +128,7 @@ VarRef* Translator::indexed(VarRef* head, std::string* indexes) {
   VarRef* r = new_ref();
   r->owner = head;
   r->index = index_text(SymTab::base(head->type), &r->type, *indexes);
+  r->declared = index_declared_;
   r->refkind = RefKind::ARR_REF;
   if (strlen_flag && !assign_target) {
     r->refkind = RefKind::LEN_REF;
@@ -129,6 +143,7 @@ VarRef* Translator::field_of(VarRef* head, Sym* field) {
   r->owner = head;
   r->field = field;
   r->type = SymTab::base(field->type);
+  r->declared = SymTab::range_base(field->type);
   return r;
 }
 
@@ -138,6 +153,7 @@ VarRef* Translator::deref(VarRef* head) {
   r->owner = head;
   Sym* t = SymTab::base(head->type);
   r->type = t ? t->type : nullptr;
+  r->declared = SymTab::range_base(r->type);
   return r;
 }
 
@@ -206,12 +222,14 @@ Expr* Translator::set_expr(std::string* text) { return expr(*text, syms.t_set); 
 
 Expr* Translator::signed_expr(std::string* sign, Expr* e) {
   e->text.prepend(*sign);
+  if (sign->find('-') != std::string::npos) e->computed = true;
   return e;
 }
 
 // NOT: logical for the predeclared boolean, bitwise otherwise.
 Expr* Translator::not_expr(Expr* e) {
   e->text.prepend(e->type == syms.t_boolean ? "!(" : "~(").append(")");
+  e->computed = e->type != syms.t_boolean;
   return e;
 }
 
@@ -260,6 +278,7 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       } else {
         l->text.append(optext).append(r->text);
       }
+      l->computed = true;
   }
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
@@ -304,6 +323,7 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
     l->text.prepend("(").append(optext).append(r->text).append(")");
   else
     l->text.append(optext).append(r->text);
+  l->computed = true;
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
 }
@@ -335,6 +355,7 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
                        (char_array(b->type) ? ",1)" : ",0)");
     l->text = "(" + std::string(swap ? "-" : "") + call + optext + "0)";
     l->type = syms.t_boolean;
+    l->computed = false;
     return l;
   }
   switch (kind_of(l->type)) {
@@ -361,12 +382,14 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
     default: l->text.append(optext).append(r->text);
   }
   l->type = syms.t_boolean;
+  l->computed = false;
   return l;
 }
 
 Expr* Translator::in_set(Expr* element, Expr* set) {
   element->text.prepend("XLTSOP_tsincl((int)").append(",").append(set->text).append(")");
   element->type = syms.t_boolean;
+  element->computed = false;
   return element;
 }
 

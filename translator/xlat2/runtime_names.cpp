@@ -15,7 +15,7 @@ const char* const kFixedNames[] = {
     // constants and macros
     "TRUE", "FALSE", "NIL", "SETEND", "SETTO", "MAXINT", "INIT_STR_PASS_BY_VALUE",
     "STR_PASS_BY_VALUE", "XLT_LENGTH", "XLT_PRED", "XLT_SUCC", "XLT_PRED_BOOL", "XLT_ORD", "XLT_PARAMSTR",
-    "XLT_CHR", "XLT_LONG_PTR", "XLT_BYTE_FILE", "XLT_PI", "huge",
+    "XLT_CHR", "XLT_INDEX", "XLT_RANGE", "XLT_LONG_PTR", "XLT_BYTE_FILE", "XLT_PI", "huge",
     // variables
     "CFLAG", "IFLAG", "XLT_port", "XLT_CON", "XLT_KBD", "XLT_KEYBOARD", "XLT_INPUT", "XLT_OUTPUT", "XLT_LST",
     "XLT_AUX", "XLT_USR", "XLT_later_layouts",

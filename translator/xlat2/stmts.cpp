@@ -63,6 +63,11 @@ void Translator::assignment(Expr* target, Expr* value) {
   } else if (strlen_flag) {
     out.emit("%sXLT_change_strlen(%s,%s)", ind(), x, e);
     strlen_flag = false;
+  } else if (range_checks()) {
+    // A subrange of char is known from the target's designator; its value is a char.
+    Sym* declared = target_ref && SymTab::base(target_ref->declared) == t ? target_ref->declared : t;
+    if (!target_ref && current_routine && target->text.str() == "Fretval") declared = SymTab::range_base(current_routine->type);
+    out.emit("%s%s = %s", ind(), x, checked_value(value, declared).c_str());
   } else {
     out.emit("%s%s = %s", ind(), x, e);
   }

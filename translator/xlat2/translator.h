@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct Expr {
   CText text;
   Sym* type = nullptr;
   std::string width;  // width text of a write or str argument; empty when none
+  // The result of an integer operation, which may leave the bounds of its operands' type.
+  bool computed = false;
   // As an actual parameter: how many calls of the program's functions had been read when
   // the parameter was complete (Translator::program_calls).
   long calls_seen = 0;
@@ -40,6 +43,13 @@ Kind base_kind(Sym* type);
 bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> names);
 // The character code of a C character constant: 'a', '\\' or '\101'.
 int char_code(const std::string& text);
+// The bounds of an ordinal type a range check may compare with (none for integer).
+struct Bounds {
+  long low, high;
+};
+std::optional<Bounds> ordinal_bounds(Sym* type);
+// The declared length of a string type as C text (255 when it has none).
+std::string string_capacity(const Sym* string_type);
 
 class Translator : public scanner::Pass2Hooks {
  public:
@@ -194,6 +204,7 @@ class Translator : public scanner::Pass2Hooks {
   VarRef* entire(Sym* sym, RefKind kind);
   VarRef* designator(VarRef* ref);
   std::string index_text(Sym* arrtype, Sym** elemtype, const std::string& indexes);
+  Sym* index_declared_ = nullptr;  // the element type index_text reached, as declared
   VarRef* indexed(VarRef* head, std::string* indexes);
   VarRef* field_of(VarRef* head, Sym* field);
   VarRef* deref(VarRef* head);
@@ -239,6 +250,14 @@ class Translator : public scanner::Pass2Hooks {
   long write_start_calls = 0;    // program_calls when the last write or writeln was read
   std::string io_format;
   int io_items = 0;
+
+  // Range checks under {$R+} (range_checks.cpp)
+  bool range_checks() const { return lexer.range_checks; }
+  std::optional<long> constant_value(const std::string& text);
+  std::string checked_index(const std::string& piece, long lo, const std::string& hi);
+  std::string checked_value(const Expr* value, Sym* to);
+  std::string checked_result(const std::string& value, Bounds b);
+  void range_check_result(const Sym* routine, const ExprList* args, Expr* call);
 
   // Statements
   int simple_statement_end(int label_wrote, int statement_wrote);

@@ -15,6 +15,7 @@ struct VarRef {
   Sym* sym = nullptr;       // VAR_ID, CON_ID: the variable or typed constant
   VarRef* owner = nullptr;  // the other kinds: the piece it applies to
   Sym* type = nullptr;      // type of the designated object
+  Sym* declared = nullptr;  // that type with only aliases followed (a subrange of char kept)
   std::string index;        // ARR_REF, LEN_REF: the index suffix
   Sym* field = nullptr;     // REC_REF: the field
 };

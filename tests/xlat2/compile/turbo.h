@@ -31,6 +31,9 @@ enum { North = 0, East = 90, South = 180, West = 270 };
 #define XLT_PRED_BOOL(x) (!(x))
 #define XLT_ORD(x) ((int)(x))
 #define XLT_CHR(x) ((char)(x))
+long XLT_range_check_(long v, long lo, long hi, int code);
+#define XLT_INDEX(i, lo, hi) ((int)XLT_range_check_((i), (lo), (hi), 0x90))
+#define XLT_RANGE(v, lo, hi) XLT_range_check_((v), (lo), (hi), 0x91)
 #define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (o))
 
 extern int CFLAG, IFLAG, XLT_later_layouts;
