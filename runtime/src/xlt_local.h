@@ -47,6 +47,7 @@ enum {
   XLT_ERR_DIVISION = 0x02,
   XLT_ERR_SQRT = 0x03,
   XLT_ERR_LN = 0x04,
+  XLT_ERR_REAL_TO_INTEGER = 0x92,
   XLT_ERR_HEAP = 0xFF
 };
 void XLT_runtime_error(int code);

@@ -26,8 +26,9 @@ struct Expr {
   CText text;
   Sym* type = nullptr;
   std::string width;  // width text of a write or str argument; empty when none
-  // As an actual parameter: how many calls of the program's functions had been read when
-  // the parameter was complete (Translator::program_calls).
+  // As an actual parameter: how many calls of the program's functions (and operations that
+  // may end the program) had been read when the parameter was complete
+  // (Translator::program_calls).
   long calls_seen = 0;
 };
 
@@ -212,6 +213,7 @@ class Translator : public scanner::Pass2Hooks {
   Expr* signed_expr(std::string* sign, Expr* e);
   Expr* not_expr(Expr* e);
   Expr* multiply(Expr* l, int op, Expr* r);
+  void real_operation(Expr* l, const char* call, const Expr* r);
   Expr* add(Expr* l, int op, Expr* r);
   Expr* compare(Expr* l, int op, Expr* r);
   Expr* in_set(Expr* element, Expr* set);
@@ -288,7 +290,10 @@ class Translator : public scanner::Pass2Hooks {
   scanner::ValueArena<Expr> exprs_;
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;
-  long program_calls = 0;  // calls of the program's own functions read so far
+  // Calls of the program's own functions read so far, and operations that may end the
+  // program with a run-time error (real arithmetic, round, trunc, exp ...): the items of a
+  // write before them are written first.
+  long program_calls = 0;
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
   size_t block_lists_ = 0;             // symbol lists made before the current routine block
   int variant_counter_ = 0;
