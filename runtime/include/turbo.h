@@ -209,8 +209,9 @@ void XLTM_randomize(void);
 /* Reals keep to the range of Turbo Pascal's six-byte real: a magnitude from 2^-128 (about
    2.9E-39) to just below 2^127 (about 1.7E38).  A result at 2^127 or beyond is run-time
    error 01; one below 2^-128 becomes 0.  The translator writes every real +, -, * and / as
-   one of the calls below.  They are inline: a result well inside the range costs two
-   comparisons, only the rest is looked at by the library. */
+   one of the calls below.  They are inlined even without optimisation: a result well inside
+   the range costs two comparisons, only the rest is looked at by the library. */
+#define XLT_INLINE static inline __attribute__((always_inline))
 #define XLT_REAL_LIMIT 0x1p127
 #define XLT_REAL_SMALLEST 0x1p-128
 /* Below this a product's operands cannot have overflowed (see XLT_real_product). */
@@ -219,17 +220,17 @@ double XLT_real_result(double x);
 double XLT_real_product(double a, double b);
 double XLT_real_zero_divisor(void);
 
-static inline double XLT_RCHK(double x) {
+XLT_INLINE double XLT_RCHK(double x) {
   double m = x < 0 ? -x : x;
   return (m >= XLT_REAL_SMALLEST ? m < XLT_REAL_LIMIT : m == 0) ? x : XLT_real_result(x);
 }
-static inline double XLT_RADD(double a, double b) { return XLT_RCHK(a + b); }
-static inline double XLT_RSUB(double a, double b) { return XLT_RCHK(a - b); }
-static inline double XLT_RMUL(double a, double b) {
+XLT_INLINE double XLT_RADD(double a, double b) { return XLT_RCHK(a + b); }
+XLT_INLINE double XLT_RSUB(double a, double b) { return XLT_RCHK(a - b); }
+XLT_INLINE double XLT_RMUL(double a, double b) {
   double p = a * b, m = p < 0 ? -p : p;
   return (m >= XLT_REAL_SMALLEST ? m < XLT_REAL_PRODUCT_SAFE : m == 0) ? p : XLT_real_product(a, b);
 }
-static inline double XLT_RDIV(double a, double b) {
+XLT_INLINE double XLT_RDIV(double a, double b) {
   return b == 0 ? XLT_real_zero_divisor() : XLT_RCHK(a / b);
 }
 
