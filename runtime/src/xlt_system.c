@@ -157,7 +157,18 @@ void XLT_dispose(void *p, size_t size) {
     }
     return;
   }
-  for (i = 0; i < free_count && free_blocks[i].at < at; ++i) {}
+  {
+    /* The first free block above the one given back. */
+    size_t lo = 0, hi = free_count;
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      if (free_blocks[mid].at < at)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    i = lo;
+  }
   if (i > 0 && free_blocks[i - 1].at + free_blocks[i - 1].size == at) {
     free_blocks[i - 1].size += n;
     if (i < free_count && at + n == free_blocks[i].at) {
@@ -175,7 +186,7 @@ void XLT_dispose(void *p, size_t size) {
   if (free_count == free_cap) {
     size_t cap = free_cap ? free_cap * 2 : 64;
     heap_block *grown = realloc(free_blocks, cap * sizeof *grown);
-    if (!grown) return; /* the block stays lost, as a full free list would keep it */
+    if (!grown) return; /* no room for the list: the block stays unused */
     free_blocks = grown;
     free_cap = cap;
   }
