@@ -270,7 +270,13 @@ address XLTH_ptr(int seg, int ofs) {
   return (address)(size_t)XLT_LONG_PTR(seg, ofs);
 }
 
-long XLT_ptol(const void *p) { return (long)((size_t)p & 0xFFFFFu); }
+/* A pointer into the simulated memory (from ptr) gives back its address there. */
+long XLT_ptol(const void *p) {
+  const unsigned char *b = p;
+  if (&XLT_mem_array && XLT_mem_array && b >= XLT_mem_array && b < XLT_mem_array + XLT_MEM_SIZE)
+    return (long)(b - XLT_mem_array);
+  return (long)((size_t)p & 0xFFFFFu);
+}
 int XLTH_ofs(const void *p) { return (int)(short)(unsigned short)((size_t)p & 0xFFFF); }
 
 int XLTH_seg(const void *p) {

@@ -17,5 +17,5 @@ begin
   freemem(p, 3200); writeln(m0 - memavail);
   r^[7] := 'x'; p := ptr(seg(r^), ofs(r^)); writeln(p^[7]);
   mem[$B800:0] := 65; mem[$B800:2] := 66;
-  c := ptr($B800, 0); writeln(c^, screen);
+  c := ptr($B800, 0); writeln(c^, screen, ' ', mem[c]);
 end.
