@@ -68,11 +68,18 @@ static void trap_stack_overflow(char *top) {
   struct rlimit limit;
   stack_t alt;
   stack_top = top;
-  stack_room = (size_t)1 << 32; /* no limit: the stack may grow far */
-  if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      limit.rlim_cur < stack_room)
-    stack_room = (size_t)limit.rlim_cur;
-  stack_room += (size_t)1 << 20;
+  stack_room = (size_t)64 << 20;
+  if (getrlimit(RLIMIT_STACK, &limit) == 0) {
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= stack_room) {
+      stack_room = (size_t)limit.rlim_cur;
+    } else {
+      /* A stack without a limit would take all memory before it overflows: 64 MB is more
+         than any Turbo Pascal program had. */
+      limit.rlim_cur = stack_room;
+      setrlimit(RLIMIT_STACK, &limit);
+    }
+  }
+  stack_room += (size_t)1 << 20; /* the guard below the stack */
   memset(&alt, 0, sizeof alt);
   alt.ss_sp = fault_stack;
   alt.ss_size = sizeof fault_stack;
