@@ -175,14 +175,15 @@ Expr* Translator::port(bool word, Expr* address) {
   return expr("XLT_port[" + address->text + "]", word ? syms.t_integer : syms.t_byte);
 }
 
+void zero_tiny_real(std::string* text) {
+  double v = std::strtod(text->c_str(), nullptr);
+  if (v != 0 && std::fabs(v) < 0x1p-128) *text = "0.0";
+}
+
 // literal: the token's text; the constant registers say its type.  NIL is a pointer.
-// A real literal too small for Turbo Pascal's real (below 2^-128, about 2.9E-39) is 0.
 std::string* Translator::literal(std::string* text, Sym* type) {
   const_type = type;
-  if (type == syms.t_real) {
-    double v = std::strtod(text->c_str(), nullptr);
-    if (v != 0 && std::fabs(v) < 0x1p-128) *text = "0.0";
-  }
+  if (type == syms.t_real) zero_tiny_real(text);
   return text;
 }
 

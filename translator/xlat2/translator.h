@@ -37,6 +37,8 @@ using ExprList = std::vector<Expr*>;
 
 // The kind of a type with its aliases followed.
 Kind base_kind(Sym* type);
+// A real literal too small for Turbo Pascal's real (below 2^-128, about 2.9E-39) becomes 0.
+void zero_tiny_real(std::string* text);
 // Whether a built-in routine is one of those named.
 bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> names);
 // The character code of a C character constant: 'a', '\\' or '\101'.
