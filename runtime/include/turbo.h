@@ -216,9 +216,12 @@ void XLTM_randomize(void);
 #define XLT_REAL_SMALLEST 0x1p-128
 /* Below this a product's operands cannot have overflowed (see XLT_real_product). */
 #define XLT_REAL_PRODUCT_SAFE 0x1p125
-double XLT_real_result(double x);
-double XLT_real_product(double a, double b);
-double XLT_real_zero_divisor(void);
+/* The library's part: seldom called (cold), and never calling back into the program (leaf),
+   so that an optimising compiler keeps the program's variables in registers around it. */
+#define XLT_REAL_SLOW __attribute__((cold, leaf))
+double XLT_real_result(double x) XLT_REAL_SLOW;
+double XLT_real_product(double a, double b) XLT_REAL_SLOW;
+double XLT_real_zero_divisor(void) XLT_REAL_SLOW;
 
 XLT_INLINE double XLT_RCHK(double x) {
   double m = x < 0 ? -x : x;
