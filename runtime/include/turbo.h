@@ -239,14 +239,50 @@ int XLTM_hi(int x);
 int XLTM_lo(int x);
 void XLTM_randomize(void);
 
+/* Reals keep to the range of Turbo Pascal's six-byte real: a magnitude from 2^-128 (about
+   2.9E-39) to just below 2^127 (about 1.7E38).  A result at 2^127 or beyond is run-time
+   error 01; one below 2^-128 becomes 0.  The translator writes every real +, -, * and / as
+   one of the calls below.  They are inlined even without optimisation: a result well inside
+   the range costs two comparisons, only the rest is looked at by the library. */
+#define XLT_INLINE static inline __attribute__((always_inline))
+#define XLT_REAL_LIMIT 0x1p127
+#define XLT_REAL_SMALLEST 0x1p-128
+/* Below this a product's operands cannot have overflowed (see XLT_real_product). */
+#define XLT_REAL_PRODUCT_SAFE 0x1p125
+/* The library's part: seldom called (cold), and never calling back into the program (leaf),
+   so that an optimising compiler keeps the program's variables in registers around it. */
+#define XLT_REAL_SLOW __attribute__((cold, leaf))
+double XLT_real_result(double x) XLT_REAL_SLOW;
+double XLT_real_product(double a, double b) XLT_REAL_SLOW;
+double XLT_real_zero_divisor(void) XLT_REAL_SLOW;
+
+XLT_INLINE double XLT_RCHK(double x) {
+  double m = x < 0 ? -x : x;
+  return (m >= XLT_REAL_SMALLEST ? m < XLT_REAL_LIMIT : m == 0) ? x : XLT_real_result(x);
+}
+XLT_INLINE double XLT_RADD(double a, double b) { return XLT_RCHK(a + b); }
+XLT_INLINE double XLT_RSUB(double a, double b) { return XLT_RCHK(a - b); }
+XLT_INLINE double XLT_RMUL(double a, double b) {
+  double p = a * b, m = p < 0 ? -p : p;
+  return (m >= XLT_REAL_SMALLEST ? m < XLT_REAL_PRODUCT_SAFE : m == 0) ? p : XLT_real_product(a, b);
+}
+XLT_INLINE double XLT_RDIV(double a, double b) {
+  return b == 0 ? XLT_real_zero_divisor() : XLT_RCHK(a / b);
+}
+
 /* Memory, addresses and DOS */
 void XLTR_getmem(void *p, int size);
 void *XLT_new(size_t size);
 void XLTR_freemem(void *p, int size);
 int XLTR_memavail(void);
 int XLTR_maxavail(void);
-void UNSP_mark(void);
-void UNSP_release(void);
+/* The heap is as big as Turbo Pascal's: new, getmem, dispose, freemem, mark and release
+   work in it, and memavail and maxavail answer in 16-byte paragraphs as a 16-bit integer. */
+void XLT_dispose(void *p, size_t size);
+void XLTR_mark(void *p);
+void XLTR_release(void *p);
+/* seg and ofs of a variable give a segment that ptr takes back to the variable; ptr of any
+   other segment addresses the simulated one-megabyte memory of mem and memw. */
 address XLTH_ptr(int seg, int ofs);
 long XLT_ptol(const void *p);
 int XLTH_ofs(const void *p);
@@ -403,6 +439,8 @@ int XLTG_ycor(void);
 #define sprintf(d, ...) XLT_sprintf_n((d), XLT_STRING_CAPACITY(d), __VA_ARGS__)
 /* new(p) is written as a malloc call: memory running out is Turbo's heap overflow error. */
 #define malloc(n) XLT_new(n)
+/* dispose(p) is written as free(p): the heap takes back the size of what p points to. */
+#define free(p) XLT_dispose((p), sizeof(*(p)))
 #endif
 
 #endif

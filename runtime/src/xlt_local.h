@@ -51,6 +51,7 @@ enum {
   XLT_ERR_LN = 0x04,
   XLT_ERR_STRING_LENGTH = 0x10, /* a string result over 255, a string not one long as a char */
   XLT_ERR_STRING_INDEX = 0x11,  /* copy, insert or delete at an index outside 1..255 */
+  XLT_ERR_REAL_TO_INTEGER = 0x92,
   XLT_ERR_HEAP = 0xFF
 };
 void XLT_runtime_error(int code);

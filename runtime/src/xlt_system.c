@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/select.h>
 
@@ -47,38 +48,254 @@ static void trap_arithmetic_errors(void) {
 #endif
 }
 
-/* Memory: new and getmem end the program with a heap overflow error when memory runs out. */
+/* A program that recurses without end runs into the guard page below its stack: that is
+   Turbo Pascal's heap/stack collision, run-time error FF.  The handler runs on a stack of its
+   own and knows the fault by its address, between the top of the stack and its size limit
+   (with room for the guard); any other fault is left to the system. */
+static char *stack_top;
+static size_t stack_room;
+static unsigned char fault_stack[64 * 1024];
+
+static void memory_fault(int sig, siginfo_t *info, void *context) {
+  const char *at = info->si_addr;
+  (void)context;
+  if (at && at < stack_top && (size_t)(stack_top - at) <= stack_room) XLT_runtime_error(XLT_ERR_HEAP);
+  signal(sig, SIG_DFL); /* the access faults again and ends the program as it would have */
+}
+
+static void trap_stack_overflow(char *top) {
+  struct sigaction sa;
+  struct rlimit limit;
+  stack_t alt;
+  stack_top = top;
+  stack_room = (size_t)64 << 20;
+  if (getrlimit(RLIMIT_STACK, &limit) == 0) {
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= stack_room) {
+      stack_room = (size_t)limit.rlim_cur;
+    } else {
+      /* A stack without a limit would take all memory before it overflows: 64 MB is more
+         than any Turbo Pascal program had. */
+      limit.rlim_cur = stack_room;
+      setrlimit(RLIMIT_STACK, &limit);
+    }
+  }
+  stack_room += (size_t)1 << 20; /* the guard below the stack */
+  memset(&alt, 0, sizeof alt);
+  alt.ss_sp = fault_stack;
+  alt.ss_size = sizeof fault_stack;
+  if (sigaltstack(&alt, NULL) != 0) return;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_sigaction = memory_fault;
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGSEGV, &sa, NULL);
+}
+
 char *XLT_param_at(char **args, int count, int i) {
   static char empty[1];
   return args && i >= 0 && i <= count && args[i] ? args[i] : empty;
 }
 
+/* The heap: Turbo Pascal's free memory of a program in 640 KB, 36864 paragraphs (576 KB).
+   Blocks are handed out upwards from the heap's start in multiples of 8 bytes; the heap
+   pointer is the first byte never handed out.  Blocks given back below it are kept in a free
+   list ordered by address (neighbours joined), which new searches first; a block given back
+   at the heap pointer lowers it.  mark notes the heap pointer, release goes back to it and
+   forgets the free blocks above.  A request that does not fit is run-time error FF. */
+enum { HEAP_PARAGRAPHS = 0x9000, HEAP_BYTES = HEAP_PARAGRAPHS * 16, HEAP_GRAIN = 8 };
+
+typedef struct {
+  size_t at, size;
+} heap_block;
+
+static unsigned char *heap_org; /* allocated on first use */
+static size_t heap_ptr;
+static heap_block *free_blocks;
+static size_t free_count, free_cap;
+
+static size_t heap_round(size_t size) {
+  return size == 0 ? HEAP_GRAIN : (size + HEAP_GRAIN - 1) / HEAP_GRAIN * HEAP_GRAIN;
+}
+
+static void heap_open(void) {
+  if (heap_org) return;
+  heap_org = calloc(HEAP_BYTES, 1);
+  if (!heap_org) XLT_runtime_error(XLT_ERR_HEAP);
+}
+
+/* The offset of p in the heap, or HEAP_BYTES + 1 for a pointer outside it. */
+static size_t heap_offset(const void *p) {
+  const unsigned char *b = p;
+  if (!heap_org || !b || b < heap_org || b > heap_org + HEAP_BYTES) return (size_t)HEAP_BYTES + 1;
+  return (size_t)(b - heap_org);
+}
+
 void *XLT_new(size_t size) {
-  void *p = malloc(size > 0 ? size : 1);
-  if (!p) XLT_runtime_error(XLT_ERR_HEAP);
-  return p;
+  size_t n, i;
+  heap_open();
+  n = heap_round(size);
+  for (i = 0; i < free_count; ++i) {
+    if (free_blocks[i].size >= n) {
+      size_t at = free_blocks[i].at;
+      free_blocks[i].at += n;
+      free_blocks[i].size -= n;
+      if (free_blocks[i].size == 0) {
+        memmove(&free_blocks[i], &free_blocks[i + 1], (free_count - i - 1) * sizeof *free_blocks);
+        --free_count;
+      }
+      return heap_org + at;
+    }
+  }
+  if (n > (size_t)HEAP_BYTES - heap_ptr) XLT_runtime_error(XLT_ERR_HEAP);
+  heap_ptr += n;
+  return heap_org + heap_ptr - n;
 }
 
-void XLTR_getmem(void *p, int size) { *(void **)p = XLT_new(size > 0 ? (size_t)size : 1); }
-
-void XLTR_freemem(void *p, int size) {
-  (void)size;
-  free(*(void **)p);
-  *(void **)p = NULL;
+void XLT_dispose(void *p, size_t size) {
+  size_t at = heap_offset(p), n = heap_round(size), i;
+  if (at > (size_t)HEAP_BYTES || at >= heap_ptr) return; /* not a block of the heap */
+  if (n > heap_ptr - at) n = heap_ptr - at;
+  if (at + n == heap_ptr) {
+    heap_ptr = at;
+    /* A free block now ending at the heap pointer goes back to it as well. */
+    if (free_count > 0 && free_blocks[free_count - 1].at + free_blocks[free_count - 1].size == heap_ptr) {
+      heap_ptr = free_blocks[free_count - 1].at;
+      --free_count;
+    }
+    return;
+  }
+  {
+    /* The first free block above the one given back. */
+    size_t lo = 0, hi = free_count;
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      if (free_blocks[mid].at < at)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    i = lo;
+  }
+  if (i > 0 && free_blocks[i - 1].at + free_blocks[i - 1].size == at) {
+    free_blocks[i - 1].size += n;
+    if (i < free_count && at + n == free_blocks[i].at) {
+      free_blocks[i - 1].size += free_blocks[i].size;
+      memmove(&free_blocks[i], &free_blocks[i + 1], (free_count - i - 1) * sizeof *free_blocks);
+      --free_count;
+    }
+    return;
+  }
+  if (i < free_count && at + n == free_blocks[i].at) {
+    free_blocks[i].at = at;
+    free_blocks[i].size += n;
+    return;
+  }
+  if (free_count == free_cap) {
+    size_t cap = free_cap ? free_cap * 2 : 64;
+    heap_block *grown = realloc(free_blocks, cap * sizeof *grown);
+    if (!grown) return; /* no room for the list: the block stays unused */
+    free_blocks = grown;
+    free_cap = cap;
+  }
+  memmove(&free_blocks[i + 1], &free_blocks[i], (free_count - i) * sizeof *free_blocks);
+  free_blocks[i].at = at;
+  free_blocks[i].size = n;
+  ++free_count;
 }
 
-/* The heap is not limited: both report the largest Turbo Pascal integer. */
-int XLTR_memavail(void) { return MAXINT; }
-int XLTR_maxavail(void) { return MAXINT; }
+void XLTR_getmem(void *p, int size) { *(void **)p = XLT_new(size > 0 ? (size_t)size : 0); }
 
-void UNSP_mark(void) { XLT_UNSUPPORTED("mark"); }
-void UNSP_release(void) { XLT_UNSUPPORTED("release"); }
+void XLTR_freemem(void *p, int size) { XLT_dispose(*(void **)p, size > 0 ? (size_t)size : 0); }
 
-/* Absolute addresses: memory is flat, so segment:offset becomes segment * 16 + offset. */
-address XLTH_ptr(int seg, int ofs) { return (address)(size_t)XLT_LONG_PTR(seg, ofs); }
-long XLT_ptol(const void *p) { return (long)((size_t)p & 0xFFFFFu); }
-int XLTH_ofs(const void *p) { return (int)((size_t)p & 0xF); }
-int XLTH_seg(const void *p) { return (int)(((size_t)p >> 4) & 0xFFFF); }
+void XLTR_mark(void *p) {
+  heap_open();
+  *(void **)p = heap_org + heap_ptr;
+}
+
+void XLTR_release(void *p) {
+  size_t at = heap_offset(*(void **)p);
+  if (at > heap_ptr) return;
+  heap_ptr = at;
+  while (free_count > 0 && free_blocks[free_count - 1].at >= heap_ptr) --free_count;
+  if (free_count > 0 && free_blocks[free_count - 1].at + free_blocks[free_count - 1].size >= heap_ptr) {
+    heap_ptr = free_blocks[free_count - 1].at;
+    --free_count;
+  }
+}
+
+/* Paragraphs as Turbo Pascal's 16-bit integer: more than 32767 are negative. */
+static int paragraphs(size_t bytes) { return (int)(short)(unsigned short)(bytes / 16); }
+
+int XLTR_memavail(void) {
+  size_t bytes = (size_t)HEAP_BYTES - heap_ptr, i;
+  for (i = 0; i < free_count; ++i) bytes += free_blocks[i].size;
+  return paragraphs(bytes);
+}
+
+int XLTR_maxavail(void) {
+  size_t bytes = (size_t)HEAP_BYTES - heap_ptr, i;
+  for (i = 0; i < free_count; ++i)
+    if (free_blocks[i].size > bytes) bytes = free_blocks[i].size;
+  return paragraphs(bytes);
+}
+
+/* The program defines these pointers (0 at start); mem and memw index them with addresses of
+   the simulated memory.  Programs without them (the library's own tests) leave them out. */
+extern unsigned char *XLT_mem_array __attribute__((weak));
+extern unsigned int *XLT_memw_array __attribute__((weak));
+
+/* Memory for mem and memw: one megabyte of addresses, with 64 KB to spare on either side for
+   indexes computed from a plain integer. */
+enum { XLT_MEM_SIZE = 0x100000, XLT_MEM_MARGIN = 0x10000 };
+
+static void simulated_memory(void) {
+  if (&XLT_mem_array && !XLT_mem_array) {
+    unsigned char *bytes = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, 1);
+    if (bytes) XLT_mem_array = bytes + XLT_MEM_MARGIN;
+  }
+  if (&XLT_memw_array && !XLT_memw_array) {
+    unsigned int *words = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, sizeof *words);
+    if (words) XLT_memw_array = words + XLT_MEM_MARGIN;
+  }
+}
+
+/* Segments and offsets.  seg(v) of a variable names the 64 KB of the address space that v lies
+   in: the first seg of such a part registers it under the next free segment number from
+   0xD000 up (the adapters' area, which no program reaches for data); ofs(v) is v's place
+   in it.  ptr takes a registered segment back there, and any other segment to the simulated
+   memory, as the segment:offset of mem does. */
+enum { SEG_FIRST = 0xD000, SEG_COUNT = 0x1000 };
+static size_t seg_part[SEG_COUNT]; /* address / 64 KB of each registered segment */
+static int seg_used;
+
+address XLTH_ptr(int seg, int ofs) {
+  int s = seg & 0xFFFF;
+  if (s >= SEG_FIRST && s < SEG_FIRST + seg_used)
+    return (address)(seg_part[s - SEG_FIRST] * 0x10000u + (size_t)(ofs & 0xFFFF));
+  simulated_memory();
+  if (&XLT_mem_array && XLT_mem_array) return (address)(XLT_mem_array + XLT_LONG_PTR(seg, ofs));
+  return (address)(size_t)XLT_LONG_PTR(seg, ofs);
+}
+
+/* A pointer into the simulated memory (from ptr) gives back its address there. */
+long XLT_ptol(const void *p) {
+  const unsigned char *b = p;
+  if (&XLT_mem_array && XLT_mem_array && b >= XLT_mem_array && b < XLT_mem_array + XLT_MEM_SIZE)
+    return (long)(b - XLT_mem_array);
+  return (long)((size_t)p & 0xFFFFFu);
+}
+int XLTH_ofs(const void *p) { return (int)(short)(unsigned short)((size_t)p & 0xFFFF); }
+
+int XLTH_seg(const void *p) {
+  size_t part = (size_t)p / 0x10000u;
+  int i;
+  for (i = 0; i < seg_used; ++i)
+    if (seg_part[i] == part) break;
+  if (i == SEG_COUNT) return (int)(short)(unsigned short)part; /* no segment number left */
+  if (i == seg_used) seg_part[seg_used++] = part;
+  /* A 16-bit integer, as in Turbo Pascal. */
+  return (int)(short)(unsigned short)(SEG_FIRST + i);
+}
 int XLTH_cseg(void) { return 0; }
 int XLTH_dseg(void) { return 0; }
 int XLTH_sseg(void) { return 0; }
@@ -113,28 +330,13 @@ void XLTD_getdir(int drive, char *s) {
   XLTA_str_assign(s, getcwd(buf, sizeof buf) ? buf : "");
 }
 
-/* Miscellaneous */
-/* The program defines these pointers (0 at start); mem and memw index them with addresses of
-   the simulated memory.  Programs without them (the library's own tests) leave them out. */
-extern unsigned char *XLT_mem_array __attribute__((weak));
-extern unsigned int *XLT_memw_array __attribute__((weak));
-
-/* Memory for mem and memw: one megabyte of addresses, with 64 KB to spare on either side for
-   indexes computed from a plain integer. */
-enum { XLT_MEM_SIZE = 0x100000, XLT_MEM_MARGIN = 0x10000 };
-
-/* Runs at the start of every program: traps arithmetic errors and sets up the simulated
-   memory. */
+/* Runs at the start of every program: traps arithmetic errors and stack overflow, and sets up
+   the simulated memory. */
 void XLT_setup_delay(void) {
+  char here;
   trap_arithmetic_errors();
-  if (&XLT_mem_array && !XLT_mem_array) {
-    unsigned char *bytes = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, 1);
-    if (bytes) XLT_mem_array = bytes + XLT_MEM_MARGIN;
-  }
-  if (&XLT_memw_array && !XLT_memw_array) {
-    unsigned int *words = calloc(XLT_MEM_SIZE + 2 * XLT_MEM_MARGIN, sizeof *words);
-    if (words) XLT_memw_array = words + XLT_MEM_MARGIN;
-  }
+  trap_stack_overflow(&here);
+  simulated_memory();
 }
 
 void XLTV_delay(int ms) {

@@ -3,6 +3,9 @@
    and checks dots whose colours can be worked out by hand. */
 #define XLT_KEEP_MAIN /* this test has its own main */
 #include <turbo.h>
+/* The test's own buffers come from the C library, not from a program's Turbo-sized heap. */
+#undef malloc
+#undef free
 
 #include <png.h>
 #include <stdlib.h>

@@ -1,5 +1,5 @@
-/* Behaviour of the run-time library: strings, sets, write formats, val, mathematics
-   and typed files, each checked against the exact Turbo Pascal result. */
+/* Behaviour of the run-time library: strings, sets, write formats, val, mathematics,
+   typed files and the heap, each checked against the exact Turbo Pascal result. */
 #define XLT_KEEP_MAIN /* this test has its own main */
 #include <turbo.h>
 
@@ -291,6 +291,42 @@ static void files(void) {
   remove("runtime_behaviour.dat");
 }
 
+/* new and dispose in a random order: blocks never overlap, memavail counts the free bytes,
+   and once everything is back (or released) the heap is whole again. */
+static void heap(void) {
+  enum { N = 200 };
+  unsigned char *blocks[N] = {0};
+  size_t sizes[N], j;
+  long whole = (unsigned short)XLTR_memavail() * 16L, used = 0;
+  unsigned seed = 1;
+  int round, k, overlap = 0;
+  void *top;
+  for (round = 0; round < 5000; ++round) {
+    seed = seed * 1103515245u + 12345u;
+    k = (int)((seed >> 16) % N);
+    if (blocks[k]) {
+      for (j = 0; j < sizes[k]; ++j) overlap |= blocks[k][j] != (unsigned char)k;
+      XLT_dispose(blocks[k], sizes[k]);
+      used -= (long)(sizes[k] + 7) / 8 * 8;
+      blocks[k] = NULL;
+    } else {
+      sizes[k] = 1 + (seed >> 4) % 700;
+      blocks[k] = XLT_new(sizes[k]);
+      memset(blocks[k], k, sizes[k]);
+      used += (long)(sizes[k] + 7) / 8 * 8;
+    }
+  }
+  check_int("heap blocks apart", overlap, 0);
+  check_int("memavail", (unsigned short)XLTR_memavail(), (whole - used) / 16);
+  for (k = 0; k < N; ++k)
+    if (blocks[k]) XLT_dispose(blocks[k], sizes[k]);
+  check_int("maxavail after all disposed", (unsigned short)XLTR_maxavail() * 16L, whole);
+  XLTR_mark(&top);
+  for (k = 0; k < N; ++k) XLT_dispose(XLT_new(100), k % 2 ? 100 : 0);
+  XLTR_release(&top);
+  check_int("memavail after release", (unsigned short)XLTR_memavail() * 16L, whole);
+}
+
 int main(void) {
   strings();
   sets();
@@ -299,6 +335,7 @@ int main(void) {
   screen_cursor();
   maths();
   files();
+  heap();
   if (failures) printf("%d failures\n", failures);
   return failures != 0;
 }

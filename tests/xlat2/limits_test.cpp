@@ -87,7 +87,7 @@ TEST(Xlat2Limits, EndsWithATranslationOrADiagnostic) {
        "i = " + std::string(kMany - 1, '(') + "i" + repeat(" & i)", kMany - 1) + ";"},
       {"50,000 real divisions",
        [] { return program("VAR r : real;\n", "r := r" + repeat(" / r", kMany - 1) + "\n"); }, {}, 0,
-       "r = " + repeat("(double)", kMany - 1) + "r" + repeat(" / r", kMany - 1) + ";"},
+       "r = " + repeat("XLT_RDIV(", kMany - 1) + "r" + repeat(", r)", kMany - 1) + ";"},
       {"50,000 sets joined",
        [] { return program("VAR st : SET OF char;\n", "st := st" + repeat(" + st", kMany - 1) + "\n"); }, {}, 0,
        repeat("XLTSOP_tsunion(", kMany - 1) + "st" + repeat(",st)", kMany - 1)},

@@ -36,7 +36,7 @@ TEST(RuntimeNames, EveryNameTheWritersUseIsListed) {
     }
   }
   EXPECT_GT(seen, 40);
-  for (const char* n : {"XLTM_I_abs", "XLTM_R_abs", "XLTST_I_val", "XLTF_write", "UNSP_mark", "XLT_PRED"})
+  for (const char* n : {"XLTM_I_abs", "XLTM_R_abs", "XLTST_I_val", "XLTF_write", "XLTR_mark", "XLT_PRED"})
     EXPECT_TRUE(listed.count(n)) << n;
   EXPECT_FALSE(listed.count("return"));
 }

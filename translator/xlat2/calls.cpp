@@ -230,7 +230,8 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
   return text;
 }
 
-// Whether the items of a write (two or more) call functions of the program that have effects.
+// Whether the items of a write (two or more) call functions of the program that have effects
+// or hold operations that may end the program.
 bool Translator::writes_after_calls(const ExprList* items) const {
   if (!items || items->size() < 2) return false;
   return items->back()->calls_seen != write_start_calls;

@@ -2,6 +2,8 @@
 // the Pascal type of its value, and the type chooses the C form of string, set, boolean and
 // real operations.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -189,9 +191,15 @@ Expr* Translator::port(bool word, Expr* address) {
   return expr("XLT_port[" + address->text + "]", word ? syms.t_integer : syms.t_byte);
 }
 
+void zero_tiny_real(std::string* text) {
+  double v = std::strtod(text->c_str(), nullptr);
+  if (v != 0 && std::fabs(v) < 0x1p-128) *text = "0.0";
+}
+
 // literal: the token's text; the constant registers say its type.  NIL is a pointer.
 std::string* Translator::literal(std::string* text, Sym* type) {
   const_type = type;
+  if (type == syms.t_real) zero_tiny_real(text);
   return text;
 }
 
@@ -233,24 +241,14 @@ Expr* Translator::not_expr(Expr* e) {
   return e;
 }
 
-// Whether a C expression has an operator outside parentheses, brackets and literals after its
-// first character (a leading sign belongs to the operand).
-static bool top_level_operator(const std::string& text) {
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '\'' || c == '"') quote = c;
-    else if (c == '(' || c == '[') ++depth;
-    else if (c == ')' || c == ']') --depth;
-    else if (depth == 0 && i > 0 && strchr("*/%+-<>&|^=!?", c)) return true;
-  }
-  return false;
+static bool is_real(const Expr* e) { return kind_of(e->type) == Kind::real; }
+
+// A real operation as a call of the checking function `call` ("XLT_RADD(" ...) with both
+// operands; the result is a real.
+void Translator::real_operation(Expr* l, const char* call, const Expr* r) {
+  l->text.prepend(call).append(", ").append(r->text).append(")");
+  l->type = syms.t_real;
+  ++program_calls;  // it may overflow
 }
 
 // term -> term multiplying_op not_factor: the left operand's type decides.
@@ -267,12 +265,10 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       l->text.prepend("XLTSOP_tsinter(").append(",").append(r->text).append(")");
       break;
     default:
-      if (op == '/') {
-        // The conversion must take the whole of an integral left operand, not its first
-        // factor (which a remainder or shift would not accept).
-        if (l->type != syms.t_real && top_level_operator(l->text.str())) l->text.prepend("(").append(")");
-        l->text.prepend("(double)").append(" / ").append(r->text);
-        l->type = syms.t_real;
+      if (op == '/' || (op == '*' && (is_real(l) || is_real(r)))) {
+        // Real products and quotients are checked against the range of Turbo Pascal's real
+        // (turbo.h); the call's parameters convert integral operands.
+        real_operation(l, op == '/' ? "XLT_RDIV(" : "XLT_RMUL(", r);
       } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
         l->text.prepend("(").append(optext).append(r->text).append(")");
       } else {
@@ -321,6 +317,8 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
   }
   if (op == p2::OR || op == p2::XOR)
     l->text.prepend("(").append(optext).append(r->text).append(")");
+  else if (is_real(l) || is_real(r))
+    real_operation(l, op == '+' ? "XLT_RADD(" : "XLT_RSUB(", r);
   else
     l->text.append(optext).append(r->text);
   l->computed = true;
@@ -429,6 +427,8 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
     // (or skipped) first.
     if (builtin_named(fn, {"ioresult"})) ++program_calls;
     note_effect();
+  } else if (builtin_named(fn, {"round", "trunc", "exp", "ln", "sqrt", "sqr"})) {
+    ++program_calls;  // they may end the program with a run-time error
   }
   // copy and concat stop the program on an index outside 1..255 or a result over 255
   // characters: a write shows the items before such a call first, as Turbo Pascal does

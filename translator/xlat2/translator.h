@@ -29,8 +29,9 @@ struct Expr {
   std::string width;  // width text of a write or str argument; empty when none
   // The result of an integer operation, which may leave the bounds of its operands' type.
   bool computed = false;
-  // As an actual parameter: how many calls of the program's functions had been read when
-  // the parameter was complete (Translator::program_calls).
+  // As an actual parameter: how many calls of the program's functions (and operations that
+  // may end the program) had been read when the parameter was complete
+  // (Translator::program_calls).
   long calls_seen = 0;
 };
 
@@ -39,6 +40,8 @@ using ExprList = std::vector<Expr*>;
 
 // The kind of a type with its aliases followed.
 Kind base_kind(Sym* type);
+// A real literal too small for Turbo Pascal's real (below 2^-128, about 2.9E-39) becomes 0.
+void zero_tiny_real(std::string* text);
 // Whether a built-in routine is one of those named.
 bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> names);
 // The character code of a C character constant: 'a', '\\' or '\101'.
@@ -223,6 +226,7 @@ class Translator : public scanner::Pass2Hooks {
   Expr* signed_expr(std::string* sign, Expr* e);
   Expr* not_expr(Expr* e);
   Expr* multiply(Expr* l, int op, Expr* r);
+  void real_operation(Expr* l, const char* call, const Expr* r);
   Expr* add(Expr* l, int op, Expr* r);
   Expr* compare(Expr* l, int op, Expr* r);
   Expr* in_set(Expr* element, Expr* set);
@@ -308,7 +312,10 @@ class Translator : public scanner::Pass2Hooks {
   scanner::ValueArena<Expr> exprs_;
   scanner::ValueArena<VarRef> refs_;
   scanner::ValueArena<ExprList> args_;
-  long program_calls = 0;  // calls read so far of the program's functions (and of copy, concat, string '+')
+  // Calls of the program's own functions read so far, and operations that may end the
+  // program with a run-time error (real arithmetic, round, trunc, exp ..., copy, concat,
+  // string '+'): the items of a write before them are written first.
+  long program_calls = 0;
   std::vector<ArenaMark> list_marks_;  // one for each open list, innermost last
   size_t block_lists_ = 0;             // symbol lists made before the current routine block
   int variant_counter_ = 0;

@@ -196,6 +196,7 @@ std::string* Translator::sign_text(char sign) { return save(std::string(1, sign)
 
 std::string* Translator::const_number(std::string* literal, Sym* type) {
   const_type = type;
+  if (type == syms.t_real) zero_tiny_real(literal);
   has_const_value = false;
   const_text = *literal;
   return literal;

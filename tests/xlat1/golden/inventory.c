@@ -51,7 +51,7 @@ entry *e;
 double Fretval; 
 
    if ((*e).k == tool)
-      Fretval = (*e).variant_part.VNTcase_tool.weight * (*e).count;
+      Fretval = XLT_RMUL((*e).variant_part.VNTcase_tool.weight, (*e).count);
    else 
       Fretval = 0.0;
 return(Fretval);

@@ -91,7 +91,7 @@ i = XLT_ORD(c);
 c = XLT_CHR(65);
 exit(1);
 return;
-UNSP_mark(/* >>> Not yet implemented <<<*/);
+XLTR_mark(&(p));
 XLTSCR_clrscr( );
 XLTSCR_gotoxy(1,2);
 XLTF_assign(&(f),"data.txt");

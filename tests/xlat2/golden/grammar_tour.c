@@ -151,7 +151,7 @@ double x;
 {
 double Fretval; 
 
-   Fretval = x * 2.0;
+   Fretval = XLT_RMUL(x, 2.0);
 return(Fretval);
 }
 
@@ -233,7 +233,7 @@ XLT_setup_delay();
 LB10:
 i = 1;
 i = (i + 1) * 2 / 3 % 4 - -i;
-r = (double)i / 2 + RATIO;
+r = XLT_RADD(XLT_RDIV(i, 2), RATIO);
 b = (((!(((i < j) && (i <= j)) || (i > j))) ^ (!(i >= j))) || ((i == j) && !((i != j))));
 i = ((i << 2) >> 1);
 b = XLTSOP_tsincl((int)c,XLTSOP_tsmake('a', SETTO, 'z', '_',SETEND));

@@ -144,7 +144,7 @@ while (!(XLTF_eof(&(f))))
 XLTF_close(&(f));
 XLTA_str_assign(w,upper(XLTST_copy(s,1,5)));
 if (words > 0)
-   ratio = (double)caps / words;
+   ratio = XLT_RDIV(caps, words);
 else 
    ratio = 0.0;
 XLTF_write(&XLT_CON,"%s%*d%s%6.2lf\n",4,"words: ",5,words," capitals per word: ",ratio);
