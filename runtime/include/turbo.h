@@ -270,6 +270,17 @@ XLT_INLINE double XLT_RDIV(double a, double b) {
   return b == 0 ? XLT_real_zero_divisor() : XLT_RCHK(a / b);
 }
 
+/* s[i] with an index known only at run time.  Index 0 is the string's length, which a C string
+   keeps nowhere: reading it gives the length (through a byte of the library's), and
+   XLT_STR_PUT sets it. */
+char *XLT_length_slot(const char *s);
+XLT_INLINE char *XLT_STR_AT(char *s, int i) { return i != 0 ? s + i - 1 : XLT_length_slot(s); }
+XLT_INLINE void XLT_str_put(char *s, int capacity, int i, int c) {
+  if (i != 0) s[i - 1] = (char)c;
+  else XLT_change_strlen_n(s, capacity, (unsigned char)c);
+}
+#define XLT_STR_PUT(s, i, c) XLT_str_put((s), XLT_STRING_CAPACITY(s), (i), (c))
+
 /* Memory, addresses and DOS */
 void XLTR_getmem(void *p, int size);
 void *XLT_new(size_t size);

@@ -304,3 +304,15 @@ void XLTST_R_val_sized(const char *s, double *v, void *code, int csize) {
   XLTST_R_val(s, v, &result);
   store_sized(code, csize, result);
 }
+
+/* The length of s as the character at index 0, in a ring of bytes so that a few such reads in
+   one expression keep their values. */
+char *XLT_length_slot(const char *s) {
+  static char slots[16];
+  static int next;
+  char *slot = &slots[next];
+  size_t n = strlen(s);
+  next = (next + 1) % 16;
+  *slot = (char)(n > XLT_MAXSTR ? XLT_MAXSTR : n);
+  return slot;
+}

@@ -75,12 +75,13 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
   while (pos < indexes.size()) {
     if (current && current->kind == Kind::string) {
       std::string piece = index_split(indexes, pos);
-      if (piece == "0") {
+      std::string checked = piece == "0" || !range_checks() ? piece : checked_index(piece, 0, string_capacity(current));
+      if (piece == "0")
         strlen_flag = true;
-      } else {
-        std::string checked = range_checks() ? checked_index(piece, 0, string_capacity(current)) : piece;
-        result += checked != piece ? "[" + checked + "-1]" : "[(" + piece + ")-1]";
-      }
+      else if (piece.find_first_not_of(" 0123456789") == std::string::npos)
+        result += "[(" + piece + ")-1]";
+      else
+        string_at_ = checked;  // may be 0 at run time: the length, see ref_text
       current = index_declared_ = syms.t_char;
     } else if (current && current->kind == Kind::array) {
       const SymList* dims = current->list;
@@ -130,6 +131,8 @@ VarRef* Translator::indexed(VarRef* head, std::string* indexes) {
   VarRef* r = new_ref();
   r->owner = head;
   r->index = index_text(SymTab::base(head->type), &r->type, *indexes);
+  r->string_at = std::move(string_at_);
+  string_at_.clear();
   r->declared = index_declared_;
   r->refkind = RefKind::ARR_REF;
   if (strlen_flag && !assign_target) {

@@ -47,7 +47,14 @@ void Translator::assignment(Expr* target, Expr* value) {
   const std::string target_text = string_target(target);
   const char* x = target_text.c_str();
   const char* e = value->text.c_str();
-  if (tk == Kind::charac && (vk == Kind::string || vk == Kind::array)) {
+  if (target_ref && target_ref->refkind == RefKind::ARR_REF && !target_ref->string_at.empty()) {
+    // A character of a string at an index known only at run time: index 0 sets the length.
+    VarRef string_ref = *target_ref;
+    string_ref.string_at.clear();
+    std::string v = vk == Kind::string || vk == Kind::array ? "XLTS_str2ch(" + value->text.str() + ")"
+                    : range_checks() ? checked_value(value, t) : value->text.str();
+    out.emit("%sXLT_STR_PUT(%s,%s,%s)", ind(), ref_text(&string_ref).c_str(), target_ref->string_at.c_str(), v.c_str());
+  } else if (tk == Kind::charac && (vk == Kind::string || vk == Kind::array)) {
     out.emit("%s%s= XLTS_str2ch(%s)", ind(), x, e);
   } else if (tk == Kind::string) {
     if (vk == Kind::charac)

@@ -208,6 +208,7 @@ class Translator : public scanner::Pass2Hooks {
   VarRef* designator(VarRef* ref);
   std::string index_text(Sym* arrtype, Sym** elemtype, const std::string& indexes);
   Sym* index_declared_ = nullptr;  // the element type index_text reached, as declared
+  std::string string_at_;          // the index of a string that index_text left to the caller
   VarRef* indexed(VarRef* head, std::string* indexes);
   VarRef* field_of(VarRef* head, Sym* field);
   VarRef* deref(VarRef* head);

@@ -63,7 +63,10 @@ std::string ref_text(const VarRef* ref) {
       case RefKind::CON_ID:
         if (r->sym) text = r->sym->cname;
         break;
-      case RefKind::ARR_REF: text.append(r->index); break;
+      case RefKind::ARR_REF:
+        text.append(r->index);
+        if (!r->string_at.empty()) text.prepend("(*XLT_STR_AT(").append(",").append(r->string_at).append("))");
+        break;
       case RefKind::LEN_REF: text.prepend("XLT_LENGTH(").append(r->index).append(")"); break;
       case RefKind::REC_REF:
         text.append(r->owner && r->owner->refkind == RefKind::PTR_REF ? "->" : ".");

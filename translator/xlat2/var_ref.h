@@ -17,6 +17,9 @@ struct VarRef {
   Sym* type = nullptr;      // type of the designated object
   Sym* declared = nullptr;  // that type with only aliases followed (a subrange of char kept)
   std::string index;        // ARR_REF, LEN_REF: the index suffix
+  // ARR_REF: a string's index known only at run time, which may be 0 (the length): the
+  // character is written (*XLT_STR_AT(s, index)) and set with XLT_STR_PUT.
+  std::string string_at;
   Sym* field = nullptr;     // REC_REF: the field
 };
 

@@ -35,6 +35,8 @@ long XLT_range_check_(long v, long lo, long hi, int code);
 #define XLT_INDEX(i, lo, hi) ((int)XLT_range_check_((i), (lo), (hi), 0x90))
 #define XLT_RANGE(v, lo, hi) XLT_range_check_((v), (lo), (hi), 0x91)
 #define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (o))
+char *XLT_STR_AT(char *s, int i);
+#define XLT_STR_PUT(s, i, c) ((void)(s), (void)(i), (void)(c))
 
 extern int CFLAG, IFLAG, XLT_later_layouts;
 extern unsigned char XLT_port[];

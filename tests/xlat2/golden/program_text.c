@@ -34,7 +34,7 @@ STR_PASS_BY_VALUE(t,(MAXLEN+1));
    {
    int UPPER_LIMIT0 = XLT_LENGTH(t);
    for (k = 1; k <= UPPER_LIMIT0; ++k)
-      t[(k)-1] = XLTV_upcase(t[(k)-1]);
+      XLT_STR_PUT(t,k,XLTV_upcase((*XLT_STR_AT(t,k))));
    k--;
    }
    XLTA_str_assign(Fretval,t);
@@ -84,7 +84,7 @@ while (!(XLTF_eof(&(f))))
    int UPPER_LIMIT2 = XLT_LENGTH(s);
    for (i = 1; i <= UPPER_LIMIT2; ++i)
       {
-      c = s[(i)-1];
+      c = (*XLT_STR_AT(s,i));
       if (XLTSOP_tsincl((int)c,LETTERS))
          {
          if (!(inword))
