@@ -105,7 +105,10 @@ std::string Translator::index_text(Sym* arrtype, Sym** elemtype, const std::stri
             std::optional<Bounds> bounds = ordinal_bounds(b);
             if (bounds && b->kind != Kind::charac && b->kind != Kind::bool_) {
               std::string checked = checked_index(piece, bounds->low, std::to_string(bounds->high));
-              if (checked != piece) piece = term = checked;
+              if (checked != piece) {
+                piece = term = checked;
+                ++program_calls;  // the check may stop the program (error 90)
+              }
             }
           }
           if (b && b->kind == Kind::subrange && b->low > 0)
@@ -275,6 +278,9 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
       } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
         l->text.prepend("(").append(optext).append(r->text).append(")");
       } else {
+        // A division by a divisor known only at run time may stop the program (error 02).
+        if ((op == p2::DIV || op == p2::MOD) && r->text.str().find_first_not_of(" 0123456789") != std::string::npos)
+          ++program_calls;
         l->text.append(optext).append(r->text);
       }
       l->computed = true;
@@ -432,6 +438,8 @@ Expr* Translator::function_call(Sym* fn, ExprList* args) {
     note_effect();
   } else if (builtin_named(fn, {"round", "trunc", "exp", "ln", "sqrt", "sqr"})) {
     ++program_calls;  // they may end the program with a run-time error
+  } else if (builtin_named(fn, {"wherex", "wherey"})) {
+    ++program_calls;  // the cursor stands after the items before it
   }
   // copy and concat stop the program on an index outside 1..255 or a result over 255
   // characters: a write shows the items before such a call first, as Turbo Pascal does
