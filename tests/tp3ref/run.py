@@ -3,7 +3,8 @@
 exact answers beside it) through "xlat --run" and compares, byte for byte, the standard output
 with NAME.out, the error lines on standard error with NAME.err and the exit status with
 NAME.status (missing = 0).  Each program runs in a fresh folder of its own, with NAME.in as
-its standard input (else an empty one).
+its standard input (else an empty one).  The programs of files/ run as well ("files/WF"): the
+data files one writes are compared byte for byte, and the ones another reads are given to it.
 
     python3 tests/tp3ref/run.py --xlat build/translator/driver/xlat [--jobs N] [NAME ...]
 
@@ -22,6 +23,15 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, "cases")
+FILES = os.path.join(HERE, "files")
+
+# The programs of files/ and their data files: the ones a program must write byte for byte,
+# and the ones it is given to read.
+DATA_PROGRAMS = {
+    "WF": {"writes": ["INTS.DAT", "RECS.DAT"], "reads": []},
+    "RF": {"writes": [], "reads": ["INTS.DAT", "RECS.DAT"]},
+    "DATAMODEL": {"writes": [], "reads": []},
+}
 
 # The reasons a case may fail here: this system's design, nothing else.
 REAL = "reals are C doubles: the digit depends on the 6-byte real's shorter mantissa or exponent range"
@@ -78,6 +88,10 @@ KNOWN = {
     "int16_37_sizeof_basic": INT16,
     "int16_38_ord_chr_keep": INT16,
     "int16_39_min_wrap": INT16,
+    # The data files of Turbo Pascal 3: 16-bit integers, 6-byte reals, its record layouts.
+    "files/WF": INT16,
+    "files/RF": INT16,
+    "files/DATAMODEL": INT16,
 }
 
 # Error lines are the ones Turbo Pascal showed on the screen.
@@ -112,14 +126,19 @@ def first_difference(want, got):
 
 
 def run_case(xlat, name):
-    """Runs one case; returns None when it passes, else a one-line account."""
-    base = os.path.join(CASES, name)
+    """Runs one case ("NAME" of cases/, or "files/NAME"); returns None when it passes, else a
+    one-line account."""
+    data = DATA_PROGRAMS.get(name[len("files/"):], {}) if name.startswith("files/") else None
+    base = os.path.join(FILES, name[len("files/"):]) if data is not None else os.path.join(CASES, name)
+    program = os.path.basename(base).lower()
     work = tempfile.mkdtemp(prefix="tp3ref-")
     try:
-        shutil.copy(base + ".pas", os.path.join(work, name + ".pas"))
+        shutil.copy(base + (".PAS" if data is not None else ".pas"), os.path.join(work, program + ".pas"))
+        for f in (data or {}).get("reads", []):
+            shutil.copy(os.path.join(FILES, f), os.path.join(work, f))
         stdin = read(base + ".in")
         try:
-            p = subprocess.run([xlat, "--run", name + ".pas"], cwd=work, input=stdin,
+            p = subprocess.run([xlat, "--run", program + ".pas"], cwd=work, input=stdin,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
         except subprocess.TimeoutExpired:
             return "did not end within 60 seconds"
@@ -136,6 +155,9 @@ def run_case(xlat, name):
             return "error lines, " + first_difference(want_err, got_err)
         if p.returncode != want_status:
             return "status %d, not %d" % (p.returncode, want_status)
+        for f in (data or {}).get("writes", []):
+            if read(os.path.join(work, f), None) != read(os.path.join(FILES, f)):
+                return "%s is not the same, byte for byte" % f
         return None
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -152,7 +174,12 @@ def main():
     for name, reason in KNOWN.items():
         if reason not in REASONS:
             sys.exit("listed case %s has a reason that is not a known difference" % name)
-    names = args.names or sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))
+    names = args.names or (sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))
+                           + ["files/" + n for n in DATA_PROGRAMS])
+    every = set(sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))) | {"files/" + n for n in DATA_PROGRAMS}
+    unknown = [n for n in names if n not in every]
+    if unknown:
+        sys.exit("no such case: " + ", ".join(unknown))
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         results = list(pool.map(lambda n: (n, run_case(xlat, n)), names))
     passed = failed = listed = 0
