@@ -55,14 +55,12 @@ static void io_abort(int code) {
   exit(1);
 }
 
-static void io_error(int code) {
+void xlt_io_error(int code) {
   if (xlt_io_status == 0) xlt_io_status = code;
   if (IFLAG) io_abort(xlt_io_status);
 }
 
-/* Whether an operation may go on: not while an error waits for ioresult, which under {$I+}
-   ends the program now. */
-static inline int io_goes_on(void) {
+int xlt_io_goes_on(void) {
   if (xlt_io_status == 0) return 1;
   if (IFLAG) io_abort(xlt_io_status);
   return 0;
@@ -79,6 +77,10 @@ int XLTF_ioresult(void) {
   xlt_io_status = 0;
   return r;
 }
+
+/* The console (CON, and TRM, which the translator writes as CON) is written to standard output
+   and read from standard input: what is read from it is read from INPUT. */
+static FILE_INFO *reading(FILE_INFO *f) { return f == &XLT_CON ? &XLT_INPUT : f; }
 
 /* The stream of f, binding a standard file on first use; NULL when f is not open. */
 static FILE *stream(FILE_INFO *f) {
@@ -100,7 +102,7 @@ static void turn(FILE_INFO *f, FILE *fp, int op) {
 static FILE *for_output(FILE_INFO *f) {
   FILE *fp = stream(f);
   if (!fp || f->mode == 1) {
-    io_error(fp || is_text(f) ? IO_NOT_OUTPUT : IO_NOT_OPEN);
+    xlt_io_error(fp || is_text(f) ? IO_NOT_OUTPUT : IO_NOT_OPEN);
     return NULL;
   }
   turn(f, fp, 2);
@@ -111,7 +113,7 @@ static FILE *for_output(FILE_INFO *f) {
 static FILE *for_input(FILE_INFO *f) {
   FILE *fp = stream(f);
   if (!fp || f->mode == 2) {
-    io_error(fp || is_text(f) ? IO_NOT_INPUT : IO_NOT_OPEN);
+    xlt_io_error(fp || is_text(f) ? IO_NOT_INPUT : IO_NOT_OPEN);
     return NULL;
   }
   turn(f, fp, 1);
@@ -176,7 +178,7 @@ static void write_items(FILE_INFO *f, const char *format, va_list *items) {
 void XLTF_write(FILE_INFO *f, const char *format, int items, ...) {
   va_list ap;
   (void)items;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   va_start(ap, items);
   write_items(f, format, &ap);
   va_end(ap);
@@ -346,7 +348,7 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
   const char *p;
   int index = 0; /* arguments consumed so far */
   va_list ap;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   fp = for_input(f);
   if (!fp) return;
   after_cr = line_state(f);
@@ -372,7 +374,7 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
     if (!is_text(f)) {
       /* An element; a short last one (the file's size is no multiple of it) is read as far as
          it goes. */
-      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) == 0) io_error(IO_UNEXPECTED_EOF);
+      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) == 0) xlt_io_error(IO_UNEXPECTED_EOF);
       continue;
     }
     switch (s.conv) {
@@ -383,7 +385,7 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
         long v = 0;
         if (!read_word(fp, after_cr, word, sizeof word)) break;
         if (!integer_text(word, &v)) {
-          io_error(IO_BAD_NUMBER);
+          xlt_io_error(IO_BAD_NUMBER);
           break;
         }
         if (s.byte) *(unsigned char *)target = (unsigned char)v;
@@ -397,7 +399,7 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
         double d = 0;
         if (!read_word(fp, after_cr, word, sizeof word)) break;
         if (!real_text(word, &d)) {
-          io_error(IO_BAD_NUMBER);
+          xlt_io_error(IO_BAD_NUMBER);
           break;
         }
         *v = d;
@@ -428,7 +430,7 @@ void XLTF_read(FILE_INFO *f, const char *format, int items, ...) {
   va_list ap;
   (void)items;
   va_start(ap, items);
-  read_items(f, format, NULL, ap);
+  read_items(reading(f), format, NULL, ap);
   va_end(ap);
 }
 
@@ -436,14 +438,14 @@ void XLTF_read_sized(FILE_INFO *f, const char *format, int items, const int *cap
   va_list ap;
   (void)items;
   va_start(ap, caps);
-  read_items(f, format, caps, ap);
+  read_items(reading(f), format, caps, ap);
   va_end(ap);
 }
 
 void XLTF_assign(FILE_INFO *f, const char *name) {
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   if (standard_file(f)) {
-    io_error(IO_ASSIGN_STANDARD);
+    xlt_io_error(IO_ASSIGN_STANDARD);
     return;
   }
   memset(f, 0, sizeof *f);
@@ -473,7 +475,7 @@ static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, i
   }
   f->fp = fopen(f->name, cmode);
   if (!f->fp) {
-    io_error(error);
+    xlt_io_error(error);
     return;
   }
   f->mode = mode;
@@ -491,7 +493,7 @@ static int elements_typed(long *elsize, int flag) {
 
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
@@ -505,7 +507,7 @@ void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
 
 void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   if (flag) {
     va_list ap;
     va_start(ap, flag);
@@ -520,7 +522,7 @@ void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
    (found in its last 128 bytes), which is cut off with what follows it. */
 void XLTF_append(FILE_INFO *f, int flag, ...) {
   (void)flag;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   open_file(f, 1, 0, "r+b", 2, IO_NOT_FOUND);
   if (f->fp && !f->std) {
     long size, start, at = -1, i;
@@ -538,14 +540,14 @@ void XLTF_append(FILE_INFO *f, int flag, ...) {
       }
     if (at >= 0) {
       fflush(f->fp);
-      if (ftruncate(fileno(f->fp), at) != 0) io_error(IO_NOT_OUTPUT);
+      if (ftruncate(fileno(f->fp), at) != 0) xlt_io_error(IO_NOT_OUTPUT);
     }
     fseek(f->fp, 0, SEEK_END);
   }
 }
 
 void XLTF_close(FILE_INFO *f) {
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   if (f->fp && !f->std) fclose(f->fp);
   else if (f->fp) fflush(f->fp);
   if (!f->std) f->fp = NULL;
@@ -553,20 +555,20 @@ void XLTF_close(FILE_INFO *f) {
 }
 
 void XLTF_flush(FILE_INFO *f) {
-  if (io_goes_on() && stream(f)) fflush(f->fp);
+  if (xlt_io_goes_on() && stream(f)) fflush(f->fp);
 }
 
 void XLTF_erase(FILE_INFO *f) {
-  if (io_goes_on() && remove(f->name) != 0) io_error(IO_NOT_FOUND);
+  if (xlt_io_goes_on() && remove(f->name) != 0) xlt_io_error(IO_NOT_FOUND);
 }
 
 /* rename never replaces a file that exists under the new name: that is error 1, as for a file
    that is missing. */
 void XLTF_rename(FILE_INFO *f, const char *name) {
   int done;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   if (access(f->name, F_OK) != 0) {
-    io_error(IO_NOT_FOUND);
+    xlt_io_error(IO_NOT_FOUND);
     return;
   }
 #ifdef RENAME_NOREPLACE
@@ -574,7 +576,7 @@ void XLTF_rename(FILE_INFO *f, const char *name) {
   if (!done && (errno == EINVAL || errno == ENOSYS))
 #endif
     done = access(name, F_OK) != 0 && rename(f->name, name) == 0;
-  if (!done) io_error(IO_NOT_FOUND);
+  if (!done) xlt_io_error(IO_NOT_FOUND);
   else snprintf(f->name, sizeof f->name, "%s", name);
 }
 
@@ -594,10 +596,10 @@ void XLTF_seek(FILE_INFO *f, int n) { XLTF_longseek(f, n); }
 /* A seek past the end is no error: reading there is. */
 void XLTF_longseek(FILE_INFO *f, double n) {
   FILE *fp;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   fp = stream(f);
   if (!fp || f->std || n < 0) {
-    io_error(IO_SEEK);
+    xlt_io_error(IO_SEEK);
     return;
   }
   fseek(fp, (long)n * f->elsize, SEEK_SET);
@@ -606,14 +608,14 @@ void XLTF_longseek(FILE_INFO *f, double n) {
 
 void XLTF_truncate(FILE_INFO *f) {
   FILE *fp;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   fp = stream(f);
   if (!fp || f->std) {
-    io_error(IO_NOT_OPEN);
+    xlt_io_error(IO_NOT_OPEN);
     return;
   }
   fflush(fp);
-  if (ftruncate(fileno(fp), ftell(fp)) != 0) io_error(IO_NOT_OUTPUT);
+  if (ftruncate(fileno(fp), ftell(fp)) != 0) xlt_io_error(IO_NOT_OUTPUT);
 }
 
 int XLTF_filepos(FILE_INFO *f) { return (int)XLTF_longfilepos(f); }
@@ -623,9 +625,9 @@ int XLTF_filesize(FILE_INFO *f) { return (int)XLTF_longfilesize(f); }
 /* The stream of a file asked for its position or size: error 4 when it is not open. */
 static FILE *for_place(FILE_INFO *f) {
   FILE *fp;
-  if (!io_goes_on()) return NULL;
+  if (!xlt_io_goes_on()) return NULL;
   fp = stream(f);
-  if (!fp) io_error(IO_NOT_OPEN);
+  if (!fp) xlt_io_error(IO_NOT_OPEN);
   return fp && !f->std ? fp : NULL;
 }
 
@@ -646,13 +648,13 @@ static void block_io(FILE_INFO *f, void *buf, int n, int flag, va_list ap, int w
   FILE *fp;
   size_t done = 0;
   int *result = flag ? va_arg(ap, int *) : NULL;
-  if (!io_goes_on()) return;
+  if (!xlt_io_goes_on()) return;
   fp = stream(f);
-  if (!fp || !f->mode) io_error(IO_NOT_OPEN);
+  if (!fp || !f->mode) xlt_io_error(IO_NOT_OPEN);
   else if (n > 0) {
     turn(f, fp, writing ? 2 : 1);
     done = writing ? fwrite(buf, 128, (size_t)n, fp) : (fread(buf, 1, (size_t)n * 128, fp) + 127) / 128;
-    if (!result && done < (size_t)n) io_error(writing ? IO_NOT_OUTPUT : IO_UNEXPECTED_EOF);
+    if (!result && done < (size_t)n) xlt_io_error(writing ? IO_NOT_OUTPUT : IO_UNEXPECTED_EOF);
   }
   if (result) *result = (int)done;
 }
@@ -675,10 +677,11 @@ void XLTF_blockwrite(FILE_INFO *f, void *buf, int n, int flag, ...) {
 bool (XLTF_eof)(FILE_INFO *f) {
   FILE *fp;
   int c;
-  if (!io_goes_on()) return TRUE;
+  f = reading(f);
+  if (!xlt_io_goes_on()) return TRUE;
   fp = stream(f);
   if (!fp) {
-    if (!is_text(f)) io_error(IO_NOT_OPEN);
+    if (!is_text(f)) xlt_io_error(IO_NOT_OPEN);
     return TRUE;
   }
   if (f->mode == 2) return TRUE;
@@ -690,7 +693,8 @@ bool (XLTF_eof)(FILE_INFO *f) {
 bool (XLTF_eoln)(FILE_INFO *f) {
   FILE *fp;
   int c;
-  if (!io_goes_on()) return TRUE;
+  f = reading(f);
+  if (!xlt_io_goes_on()) return TRUE;
   fp = stream(f);
   if (!fp || f->mode == 2) return TRUE;
   c = peek(fp);
@@ -708,11 +712,13 @@ static void skip_blanks(FILE_INFO *f, int lines) {
 }
 
 bool (XLTF_seekeof)(FILE_INFO *f) {
+  f = reading(f);
   skip_blanks(f, 1);
   return XLTF_eof(f);
 }
 
 bool (XLTF_seekeoln)(FILE_INFO *f) {
+  f = reading(f);
   skip_blanks(f, 0);
   return XLTF_eoln(f);
 }

@@ -71,6 +71,12 @@ void xlt_graph_textmode(void);
    in the high bit. */
 extern const unsigned char xlt_font8x8[256][8];
 
+/* An I/O error: kept for ioresult, and under {$I+} the end of the program. */
+void xlt_io_error(int code);
+/* Whether an I/O operation may go on: not while an error waits for ioresult (under {$I+} the
+   program ends there). */
+int xlt_io_goes_on(void);
+
 /* Result of the last file operation, returned and cleared by XLTF_ioresult. */
 extern int xlt_io_status;
 #endif

@@ -312,16 +312,18 @@ void XLTH_intr(int n, void *regs) {
 }
 
 /* Directories */
+/* Directories: a failure is an I/O error like any other (F1 for mkdir, 01 otherwise), and
+   nothing is done while one waits for ioresult. */
 void XLTD_mkdir(const char *s) {
-  if (mkdir(s, 0777) != 0) xlt_io_status = 0xF1;
+  if (xlt_io_goes_on() && mkdir(s, 0777) != 0) xlt_io_error(0xF1);
 }
 
 void XLTD_chdir(const char *s) {
-  if (chdir(s) != 0) xlt_io_status = 0x01;
+  if (xlt_io_goes_on() && chdir(s) != 0) xlt_io_error(0x01);
 }
 
 void XLTD_rmdir(const char *s) {
-  if (rmdir(s) != 0) xlt_io_status = 0x01;
+  if (xlt_io_goes_on() && rmdir(s) != 0) xlt_io_error(0x01);
 }
 
 void XLTD_getdir(int drive, char *s) {
