@@ -570,6 +570,7 @@ subrange_bound
   | Const_Identifier                          { $$ = X.named_value(nullptr, $1); }
   | sign Const_Identifier                     { $$ = X.named_value($1, $2); }
   | StrConst                                  { $$ = X.char_bound($1); }
+  | CtrlChar                                  { $$ = X.char_bound($1); }
   ;
 string_constant
   : StrConst
