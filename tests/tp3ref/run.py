@@ -176,7 +176,7 @@ def main():
             sys.exit("listed case %s has a reason that is not a known difference" % name)
     names = args.names or (sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))
                            + ["files/" + n for n in DATA_PROGRAMS])
-    every = set(sorted(f[:-4] for f in os.listdir(CASES) if f.endswith(".pas"))) | {"files/" + n for n in DATA_PROGRAMS}
+    every = {f[:-4] for f in os.listdir(CASES) if f.endswith(".pas")} | {"files/" + n for n in DATA_PROGRAMS}
     unknown = [n for n in names if n not in every]
     if unknown:
         sys.exit("no such case: " + ", ".join(unknown))
