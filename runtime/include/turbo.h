@@ -157,8 +157,8 @@ void XLTST_delete_n(char *s, int capacity, int index, int count);
 void XLTST_insert(const char *src, char *s, int index);
 void XLTST_I_val(const char *s, int *v, int *code);
 void XLTST_R_val(const char *s, double *v, int *code);
-/* val's variable and code may be bytes as well as integers: their sizes tell the library how
-   much to store. */
+/* val stores its value and code by their sizes, so that the library serves integers of any
+   width the translator gives them (pass two refuses bytes, as Turbo Pascal does). */
 void XLTST_I_val_sized(const char *s, void *v, int vsize, void *code, int csize);
 void XLTST_R_val_sized(const char *s, double *v, void *code, int csize);
 

@@ -51,6 +51,12 @@ CASES = [
      "tm.pa (7) near \";\":  ERROR Type mismatch\n"
      "xlat: tm.pas mixes a string or character with a number; in pass one's form:\n"
      "tm.pa, line 7:\n    i := 'abc';\n", 1, ["tm.pas"]),
+    ("val into a byte: pass two stops as Turbo Pascal does, nothing is left",
+     {"vb.pas": "program t;\nvar b: byte; c: integer;\nbegin\n  val('42', b, c)\nend.\n"},
+     ["--run", "vb.pas"], {},
+     "vb.pa (7) near \")\":  ERROR Integer variable expected\n"
+     "xlat: vb.pas gives val a variable or code that is not an integer (or, for the value, a real); in pass one's form:\n"
+     "vb.pa, line 7:\n    val ('42', b, c);\n", 1, ["vb.pas"]),
     ("a missing program", {}, ["none.pas"], {}, "xlat: cannot find DIR/none.pas\n", 1, []),
     ("an unknown option", {}, ["--fast", "x.pas"], {},
      "usage: xlat [-v] [--keep] prog.pas\n       xlat [-v] [--keep] --run prog.pas [arguments]\n", 2, []),

@@ -255,10 +255,17 @@ int main(int argc, char** argv) {
   Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
   end_if_signalled();
   show(p2);
-  if (p2.status != 0 && p2.out.find(" ERROR Type mismatch") != std::string::npos) {
-    // An error of the program that only pass two, which knows the types, can see.
-    fprintf(stderr, "xlat: %s mixes a string or character with a number; in pass one's form:\n",
-            source.filename().c_str());
+  // Errors of the program that only pass two, which knows the types, can see.
+  static const struct {
+    const char* message;
+    const char* explanation;
+  } program_errors[] = {
+      {" ERROR Type mismatch", "mixes a string or character with a number"},
+      {" ERROR Integer variable expected", "gives val a variable or code that is not an integer (or, for the value, a real)"},
+  };
+  for (const auto& e : program_errors) {
+    if (p2.status == 0 || p2.out.find(e.message) == std::string::npos) continue;
+    fprintf(stderr, "xlat: %s %s; in pass one's form:\n", source.filename().c_str(), e.explanation);
     show_offending_line(dir, p2.out, " ERROR ");
     cleanup();
     return 1;

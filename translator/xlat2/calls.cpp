@@ -303,6 +303,13 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       break;
     }
     case 10: {
+      // val reads into an integer or a real, with an integer code, as Turbo Pascal demands
+      // (a byte, char or boolean would be written over with an integer or a real).
+      Kind value = n > 1 ? base_kind((*args)[1]->type) : Kind::integer;
+      Kind code = n > 2 ? base_kind((*args)[2]->type) : Kind::integer;
+      if (value != Kind::integer && value != Kind::subrange && value != Kind::real)
+        report_fatal("Integer variable expected");
+      if (code != Kind::integer && code != Kind::subrange) report_fatal("Integer variable expected");
       char letter = n > 1 && integral((*args)[1]->type) ? 'I' : 'R';
       result->text = fill(tmpl, letter, bi_args(r, args));
       break;
