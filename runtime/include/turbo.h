@@ -32,6 +32,38 @@ typedef char XLT_string_type[256];
 /* A set of 0..255, one bit per element. */
 typedef struct { unsigned char bits[32]; } TURBOSET;
 
+/* How the component of a typed file lies in the C object and in Turbo Pascal's file: one row
+   for each piece in order (a record's fields, an array's elements taken together), ended by
+   XLT_P_END.  The file holds Turbo Pascal's bytes: an integer as a 2-byte little-endian word,
+   a byte, char, boolean or enumeration as one byte, a real in the 6-byte form, a string as its
+   length byte and its characters (then zeros up to its capacity), a set as the bytes of its
+   bit map from its base type's lowest element's byte to its highest's, a pointer as 4 bytes;
+   records without padding.  The C sizes are measured (XLT_AT), so that any C type of a piece
+   is converted by its size. */
+#define XLT_P_END 0
+#define XLT_P_INT 1      /* 2 bytes */
+#define XLT_P_BYTE 2     /* 1 byte */
+#define XLT_P_REAL 3     /* 6 bytes */
+#define XLT_P_STRING 4   /* capacity + 1 bytes: a C string of size capacity + 1 */
+#define XLT_P_SET 5      /* last - first + 1 bytes of a TURBOSET */
+#define XLT_P_POINTER 6  /* 4 bytes */
+#define XLT_P_RAW 7      /* the C bytes as they are */
+#define XLT_P_RECORD 8   /* the pieces of sub */
+#define XLT_P_VARIANTS 9 /* a variant part: sub holds one row for each variant; it takes the
+                            largest one's bytes, and is converted through the first */
+typedef struct XLT_piece {
+  int kind;
+  size_t offset, size;          /* in the C object; size covers all the elements of an array */
+  int count;                    /* elements of an array (0 or 1: one piece) */
+  int first, last;              /* a set's first and last byte */
+  const struct XLT_piece *sub;  /* a record's pieces */
+} XLT_PIECE;
+/* The offset and size of a member of a C type, as a row takes them (offsetof without its
+   header, whose names a Pascal program may use). */
+#define XLT_AT(type, member) __builtin_offsetof(type, member), sizeof(((type *)0)->member)
+/* The flag of reset and rewrite that announces the layout of a typed file's component. */
+#define XLT_LAYOUT 2
+
 /* A Pascal file variable.  The standard files are bound to a C stream on first use. */
 typedef struct {
   FILE *fp;          /* open stream, or NULL */
@@ -45,6 +77,7 @@ typedef struct {
   int after_cr;      /* a text's last character taken was a CR: a line feed now is a character */
   int last_op;       /* 1 read, 2 written: a stream read and written turns between the two */
   char name[256];    /* name given by assign */
+  const XLT_PIECE *layout; /* a typed file's component (elsize then counts the file's bytes) */
 } FILE_INFO;
 
 #define TRUE 1

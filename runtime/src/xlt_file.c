@@ -4,7 +4,9 @@
  * KBD and INPUT read standard input, and LST, AUX and USR (printer, serial port and
  * user device) write to standard error.  A file whose element size is 1 (text, and
  * file of char or byte) is treated as text; any other element size makes a typed
- * file, whose items are read and written as raw elements.
+ * file.  The items of a typed file whose component's layout reset or rewrite gave are
+ * converted to and from Turbo Pascal's bytes (so that its data files are read and written
+ * as Turbo Pascal reads and writes them); without a layout they are raw C elements.
  *
  * I/O errors follow the {$I} switch held in IFLAG: when it is set an error ends the
  * program with "I/O error NN"; when it is clear the code is kept for ioresult, and until
@@ -120,6 +122,258 @@ static FILE *for_input(FILE_INFO *f) {
   return fp;
 }
 
+static void put_element(FILE_INFO *f, FILE *fp, const void *p, size_t n);
+
+/* The components of typed files in Turbo Pascal's bytes (see XLT_PIECE).  One element is
+   converted through a buffer of the library's, grown as the largest component asks. */
+static unsigned char *element_buffer(size_t n) {
+  static unsigned char *buffer;
+  static size_t size;
+  if (n > size) {
+    unsigned char *grown = realloc(buffer, n);
+    if (!grown) XLT_runtime_error(XLT_ERR_HEAP);
+    buffer = grown;
+    size = n;
+  }
+  return buffer;
+}
+
+static int elements_of(const XLT_PIECE *p) { return p->count > 1 ? p->count : 1; }
+
+static long layout_bytes(const XLT_PIECE *t);
+
+/* The bytes one element of a piece takes in the file. */
+static long piece_element_bytes(const XLT_PIECE *p) {
+  size_t csize = p->size / (size_t)elements_of(p);
+  switch (p->kind) {
+    case XLT_P_INT: return 2;
+    case XLT_P_BYTE: return 1;
+    case XLT_P_REAL: return 6;
+    case XLT_P_STRING: return (long)csize;
+    case XLT_P_SET: return p->last - p->first + 1;
+    case XLT_P_POINTER: return 4;
+    case XLT_P_RECORD: return layout_bytes(p->sub);
+    case XLT_P_VARIANTS: {
+      long most = 0, n;
+      const XLT_PIECE *v;
+      for (v = p->sub; v->kind != XLT_P_END; ++v)
+        if ((n = piece_element_bytes(v)) > most) most = n;
+      return most;
+    }
+    default: return (long)csize;
+  }
+}
+
+/* The size of a component in the file: its pieces one after the other. */
+static long layout_bytes(const XLT_PIECE *t) {
+  long n = 0;
+  for (; t->kind != XLT_P_END; ++t) n += piece_element_bytes(t) * elements_of(t);
+  return n;
+}
+
+/* An integral C object of n bytes. */
+static long load_signed(const unsigned char *p, size_t n) {
+  if (n == 1) return *(const signed char *)p;
+  if (n == 2) {
+    short v;
+    memcpy(&v, p, sizeof v);
+    return v;
+  }
+  if (n == sizeof(long)) {
+    long v;
+    memcpy(&v, p, sizeof v);
+    return v;
+  }
+  {
+    int v;
+    memcpy(&v, p, sizeof v);
+    return v;
+  }
+}
+
+static void store_integral(unsigned char *p, size_t n, long v) {
+  if (n == 1) {
+    *p = (unsigned char)v;
+  } else if (n == 2) {
+    short s = (short)v;
+    memcpy(p, &s, sizeof s);
+  } else if (n == sizeof(long)) {
+    memcpy(p, &v, sizeof v);
+  } else {
+    int i = (int)v;
+    memcpy(p, &i, sizeof i);
+  }
+}
+
+/* A real in Turbo Pascal's six bytes: byte 0 the exponent with the bias 129 (0 for zero),
+   bytes 1 to 5 the mantissa after its leading 1, little-endian, the sign in the top bit of
+   byte 5.  A double's mantissa is cut to the 40 bits (as Turbo Pascal's own conversions of
+   decimal constants cut it); a value below the real's range is 0. */
+static void real_to_bytes(double d, unsigned char *out) {
+  int e, i;
+  double m;
+  unsigned long long bits;
+  memset(out, 0, 6);
+  if (d == 0 || d != d) return;
+  m = frexp(fabs(d), &e); /* m in [0.5, 1) */
+  e += 128;
+  if (e < 1) return;
+  if (e > 255) e = 255, m = 1 - 1e-15;
+  bits = (unsigned long long)ldexp(m, 40) & 0x7FFFFFFFFFULL;
+  out[0] = (unsigned char)e;
+  for (i = 1; i <= 5; ++i, bits >>= 8) out[i] = (unsigned char)(bits & 0xFF);
+  if (d < 0) out[5] |= 0x80;
+}
+
+static double real_from_bytes(const unsigned char *in) {
+  unsigned long long bits = 0;
+  double m;
+  int i;
+  if (in[0] == 0) return 0;
+  for (i = 5; i >= 1; --i) bits = bits << 8 | in[i];
+  m = ldexp((double)((bits & 0x7FFFFFFFFFULL) | 0x8000000000ULL), -40);
+  return ldexp(in[5] & 0x80 ? -m : m, in[0] - 128);
+}
+
+static unsigned char *encode(const XLT_PIECE *t, const unsigned char *obj, unsigned char *out);
+static const unsigned char *decode(const XLT_PIECE *t, unsigned char *obj, const unsigned char *in);
+
+/* One element of a piece (C object src of csize bytes) into the file's bytes at out;
+   returns the end of what it wrote. */
+static unsigned char *encode_one(const XLT_PIECE *p, const unsigned char *src, size_t csize, unsigned char *out) {
+  switch (p->kind) {
+    case XLT_P_INT: {
+      long v = load_signed(src, csize);
+      out[0] = (unsigned char)(v & 0xFF);
+      out[1] = (unsigned char)((v >> 8) & 0xFF);
+      return out + 2;
+    }
+    case XLT_P_BYTE: *out = (unsigned char)load_signed(src, csize); return out + 1;
+    case XLT_P_REAL: {
+      double d;
+      memcpy(&d, src, sizeof d);
+      real_to_bytes(d, out);
+      return out + 6;
+    }
+    case XLT_P_STRING: {
+      size_t cap = csize - 1, n = strnlen((const char *)src, cap);
+      out[0] = (unsigned char)n;
+      memcpy(out + 1, src, n);
+      memset(out + 1 + n, 0, cap - n);
+      return out + csize;
+    }
+    case XLT_P_SET: {
+      size_t n = (size_t)(p->last - p->first + 1);
+      memcpy(out, src + p->first, n);
+      return out + n;
+    }
+    case XLT_P_POINTER: {
+      unsigned long long v = 0;
+      memcpy(&v, src, csize < sizeof v ? csize : sizeof v);
+      out[0] = (unsigned char)v, out[1] = (unsigned char)(v >> 8);
+      out[2] = (unsigned char)(v >> 16), out[3] = (unsigned char)(v >> 24);
+      return out + 4;
+    }
+    case XLT_P_RECORD: return encode(p->sub, src, out);
+    case XLT_P_VARIANTS: {
+      long n = piece_element_bytes(p);
+      unsigned char *end = out + n, *at = out;
+      if (p->sub->kind != XLT_P_END) at = encode_one(p->sub, src + p->sub->offset, p->sub->size, out);
+      memset(at, 0, (size_t)(end - at));
+      return end;
+    }
+    default: memcpy(out, src, csize); return out + csize;
+  }
+}
+
+static const unsigned char *decode_one(const XLT_PIECE *p, unsigned char *dst, size_t csize, const unsigned char *in) {
+  switch (p->kind) {
+    case XLT_P_INT: store_integral(dst, csize, (short)(in[0] | in[1] << 8)); return in + 2;
+    case XLT_P_BYTE: store_integral(dst, csize, in[0]); return in + 1;
+    case XLT_P_REAL: {
+      double d = real_from_bytes(in);
+      memcpy(dst, &d, sizeof d);
+      return in + 6;
+    }
+    case XLT_P_STRING: {
+      size_t cap = csize - 1, n = in[0] < cap ? in[0] : cap;
+      memcpy(dst, in + 1, n);
+      dst[n] = '\0';
+      return in + csize;
+    }
+    case XLT_P_SET: {
+      size_t n = (size_t)(p->last - p->first + 1);
+      memset(dst, 0, csize);
+      memcpy(dst + p->first, in, n);
+      return in + n;
+    }
+    case XLT_P_POINTER: {
+      unsigned long long v = in[0] | in[1] << 8 | in[2] << 16 | (unsigned long long)in[3] << 24;
+      memset(dst, 0, csize);
+      memcpy(dst, &v, csize < sizeof v ? csize : sizeof v);
+      return in + 4;
+    }
+    case XLT_P_RECORD: return decode(p->sub, dst, in);
+    case XLT_P_VARIANTS:
+      if (p->sub->kind != XLT_P_END) decode_one(p->sub, dst + p->sub->offset, p->sub->size, in);
+      return in + piece_element_bytes(p);
+    default: memcpy(dst, in, csize); return in + csize;
+  }
+}
+
+static unsigned char *encode(const XLT_PIECE *t, const unsigned char *obj, unsigned char *out) {
+  for (; t->kind != XLT_P_END; ++t) {
+    int k, n = elements_of(t);
+    size_t csize = t->size / (size_t)n;
+    for (k = 0; k < n; ++k) out = encode_one(t, obj + t->offset + (size_t)k * csize, csize, out);
+  }
+  return out;
+}
+
+static const unsigned char *decode(const XLT_PIECE *t, unsigned char *obj, const unsigned char *in) {
+  for (; t->kind != XLT_P_END; ++t) {
+    int k, n = elements_of(t);
+    size_t csize = t->size / (size_t)n;
+    for (k = 0; k < n; ++k) in = decode_one(t, obj + t->offset + (size_t)k * csize, csize, in);
+  }
+  return in;
+}
+
+/* Writes one component of a typed file with a layout: the C object at obj. */
+static void put_converted(FILE_INFO *f, FILE *fp, const void *obj) {
+  unsigned char *bytes = element_buffer((size_t)f->elsize);
+  encode(f->layout, obj, bytes);
+  fwrite(bytes, 1, (size_t)f->elsize, fp);
+}
+
+/* A value passed to write (an integer, a character or a real) as the C object of the
+   component, a scalar. */
+static void put_value(FILE_INFO *f, FILE *fp, long v, double d, int real) {
+  unsigned char obj[64] = {0};
+  if (f->layout->size > sizeof obj) {
+    put_element(f, fp, obj, sizeof obj); /* no scalar component: zeros */
+    return;
+  }
+  if (f->layout->kind == XLT_P_REAL) {
+    if (!real) d = (double)v;
+    memcpy(obj, &d, sizeof d);
+  } else {
+    store_integral(obj, f->layout->size <= sizeof(long) ? f->layout->size : sizeof(long), real ? (long)d : v);
+  }
+  put_converted(f, fp, obj);
+}
+
+/* Reads one component of a typed file with a layout into the C object at obj; a short last
+   one (the file's size is no multiple of it) is read as far as it goes. */
+static int get_converted(FILE_INFO *f, FILE *fp, void *obj) {
+  unsigned char *bytes = element_buffer((size_t)f->elsize);
+  size_t got = fread(bytes, 1, (size_t)f->elsize, fp);
+  if (got == 0) return 0;
+  memset(bytes + got, 0, (size_t)f->elsize - got);
+  decode(f->layout, obj, bytes);
+  return 1;
+}
+
 /* Writes raw element bytes of a typed file. */
 static void put_element(FILE_INFO *f, FILE *fp, const void *p, size_t n) {
   char zero[64] = {0};
@@ -149,7 +403,8 @@ static void write_items(FILE_INFO *f, const char *format, va_list *items) {
   } else if (is_text(f)) {
     xlt_format_text(fp, format, &ap);
   } else {
-    /* A typed file takes each item as one raw element. */
+    /* A typed file takes each item as one element: converted to Turbo Pascal's bytes where
+       the component's layout is known, else its raw C bytes. */
     for (p = format; *p;) {
       spec_t s;
       if (*p != '%') {
@@ -157,7 +412,12 @@ static void write_items(FILE_INFO *f, const char *format, va_list *items) {
         continue;
       }
       p = xlt_parse_spec(p + 1, &s, &ap);
-      if (s.conv == 'd') {
+      if (f->layout) {
+        if (s.conv == 'd') put_value(f, fp, va_arg(ap, int), 0, 0);
+        else if (s.conv == 'c') put_value(f, fp, (unsigned char)va_arg(ap, int), 0, 0);
+        else if (s.conv == 'f' || s.conv == 'e') put_value(f, fp, 0, va_arg(ap, double), 1);
+        else put_converted(f, fp, va_arg(ap, void *));
+      } else if (s.conv == 'd') {
         int v = va_arg(ap, int);
         put_element(f, fp, &v, sizeof v);
       } else if (s.conv == 'c') {
@@ -374,7 +634,9 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
     if (!is_text(f)) {
       /* An element; a short last one (the file's size is no multiple of it) is read as far as
          it goes. */
-      if (fread(va_arg(ap, void *), 1, (size_t)f->elsize, fp) == 0) xlt_io_error(IO_UNEXPECTED_EOF);
+      void *target = va_arg(ap, void *);
+      if (!(f->layout ? get_converted(f, fp, target) : fread(target, 1, (size_t)f->elsize, fp) != 0))
+        xlt_io_error(IO_UNEXPECTED_EOF);
       continue;
     }
     switch (s.conv) {
@@ -458,6 +720,7 @@ static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, i
   if (f->fp && !f->std) fclose(f->fp);
   f->fp = NULL;
   f->std = 0;
+  f->layout = NULL;
   f->elsize = elsize > 0 ? elsize : 1;
   f->typed = typed;
   f->eof = f->eoln = f->after_cr = f->last_op = 0;
@@ -481,41 +744,47 @@ static void open_file(FILE_INFO *f, long elsize, int typed, const char *cmode, i
   f->mode = mode;
 }
 
-/* reset(f) and rewrite(f) arrive with the element size, a flag, and the record size
-   of untyped files when the flag is set (which is then the element size).  A file is a
-   text when its element size is 1 without the mark of a file of one-byte elements
-   (XLT_BYTE_FILE) and without a record size. */
-static int elements_typed(long *elsize, int flag) {
-  int typed = flag || *elsize < 0 || *elsize > 1;
+/* reset(f) and rewrite(f) arrive with the element size, a flag, and after it the record size
+   of untyped files when the flag is 1 (which is then the element size), or the layout of a
+   typed file's component when it is XLT_LAYOUT (the component's size in the file is then the
+   element size).  A file is a text when its element size is 1 without the mark of a file of
+   one-byte elements (XLT_BYTE_FILE) and without a record size or layout. */
+static const XLT_PIECE *open_arguments(long *elsize, int flag, va_list ap, int *typed) {
+  const XLT_PIECE *layout = NULL;
+  if (flag == XLT_LAYOUT) {
+    layout = va_arg(ap, const XLT_PIECE *);
+    *elsize = layout_bytes(layout);
+  } else if (flag) {
+    *elsize = va_arg(ap, int);
+  }
+  *typed = flag || *elsize < 0 || *elsize > 1;
   if (*elsize < 0) *elsize = -*elsize;
-  return typed;
+  return layout;
 }
 
 void XLTF_reset(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
+  const XLT_PIECE *layout;
+  va_list ap;
   if (!xlt_io_goes_on()) return;
-  if (flag) {
-    va_list ap;
-    va_start(ap, flag);
-    elsize = va_arg(ap, int);
-    va_end(ap);
-  }
-  typed = elements_typed(&elsize, flag);
+  va_start(ap, flag);
+  layout = open_arguments(&elsize, flag, ap, &typed);
+  va_end(ap);
   /* A typed file may be written after a reset as well. */
   open_file(f, elsize, typed, typed ? "r+b" : "rb", typed ? 3 : 1, IO_NOT_FOUND);
+  f->layout = layout;
 }
 
 void XLTF_rewrite(FILE_INFO *f, long elsize, int flag, ...) {
   int typed;
+  const XLT_PIECE *layout;
+  va_list ap;
   if (!xlt_io_goes_on()) return;
-  if (flag) {
-    va_list ap;
-    va_start(ap, flag);
-    elsize = va_arg(ap, int);
-    va_end(ap);
-  }
-  typed = elements_typed(&elsize, flag);
+  va_start(ap, flag);
+  layout = open_arguments(&elsize, flag, ap, &typed);
+  va_end(ap);
   open_file(f, elsize, typed, typed ? "w+b" : "wb", typed ? 3 : 2, IO_CANNOT_CREATE);
+  f->layout = layout;
 }
 
 /* append: the file must exist; writing starts at its end, or at the Ctrl-Z that ends its text

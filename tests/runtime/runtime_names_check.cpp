@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: runtime_names_check output.c\n");
     return 2;
   }
-  const std::set<std::string> types = {"bool", "TURBOSET", "FILE_INFO", "address", "XLT_string_type"};
+  const std::set<std::string> types = {"bool", "TURBOSET", "FILE_INFO", "address", "XLT_string_type", "XLT_PIECE"};
   std::set<std::string> constants;
   xlat2::SymTab syms;
   syms.predeclare();

@@ -90,7 +90,6 @@ KNOWN = {
     "int16_39_min_wrap": INT16,
     # The data files of Turbo Pascal 3: 16-bit integers, 6-byte reals, its record layouts.
     "files/WF": INT16,
-    "files/RF": INT16,
     "files/DATAMODEL": INT16,
 }
 

@@ -18,7 +18,7 @@ TEST(RuntimeNames, EveryNameTheWritersUseIsListed) {
   std::set<std::string> listed(list.begin(), list.end());
   // Names the generated file defines itself.
   const std::set<std::string> own = {"XLT_paramcount", "XLT_paramstr", "XLT_mem_array",
-                                     "XLT_memw_array", "XLT_initialise_statics"};
+                                     "XLT_memw_array", "XLT_initialise_statics", "XLT_layout"};
   const std::regex name(R"(\b(XLT[A-Z]*_[A-Za-z_]+|UNSP_\w+|TURBOSET|FILE_INFO|SETEND|SETTO|INIT_STR_PASS_BY_VALUE|STR_PASS_BY_VALUE)\b)");
   int seen = 0;
   for (const auto& e : fs::directory_iterator(XLAT2_SOURCE_DIR)) {

@@ -98,7 +98,7 @@ std::string Translator::bi_letters(Sym* type) {
 // argument with its width in front.
 std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
   std::string letters = bi_letters(a->type);
-  if (!reading && base_kind(a->type) == Kind::bool_) {
+  if (!reading && !io_typed_file_ && base_kind(a->type) == Kind::bool_) {
     letters = "s";
     a->text = "((" + a->text + ")?\"TRUE\":\"FALSE\")";
   }
@@ -170,6 +170,7 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
   };
   const size_t n = args ? args->size() : 0;
   size_t i = 0;
+  std::string layout;  // the layout table of a typed file's component, for reset and rewrite
   for (;; ++i) {
     if (code == 13 && i == 1) {
       Sym* file = SymTab::base((*args)[0]->type);
@@ -184,10 +185,13 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
         // could not tell it from a text by its element size.
         append(",XLT_BYTE_FILE(sizeof(" + elem->cname + "))");
       else
-        append(",sizeof(" + (elem ? elem->cname : std::string()) + ")");
+        append(",sizeof(" + (elem ? c_type_name(elem) : std::string()) + ")");
+      // A typed file is read and written in Turbo Pascal's bytes, through its component's layout.
+      if (file && file->kind == Kind::file && r->name != "append") layout = file->text;
     }
     if ((code == 12 || code == 13) && static_cast<long>(i) == r->nparams)
-      append(std::string(1, i > 0 ? ',' : ' ') + (i < n ? "1" : "0,0L"));
+      append(std::string(1, i > 0 ? ',' : ' ') +
+             (i < n ? "1" : layout.empty() ? "0,0L" : "XLT_LAYOUT," + layout));
     if (i >= n) break;
     if (appended) append(",");
     Expr* a = (*args)[i];
@@ -252,7 +256,10 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
     case 3:
     case 4: {
       std::string file = code <= 2 ? "XLT_CON" : "XLT_KBD";
+      io_typed_file_ = false;
       if (n > 0 && base_kind((*args)[0]->type) == Kind::file) {
+        Sym* f = SymTab::base((*args)[0]->type);
+        io_typed_file_ = f != syms.t_text && f != syms.t_file && !f->text.empty();
         file = (*args)[0]->text;
         args->erase(args->begin());
       }

@@ -447,7 +447,7 @@ string_type
   : STRING '[' constant ']'                   { $$ = X.string_type($3); }
   ;
 set_type
-  : SET OF set_base_type                      { $$ = X.set_type(); }
+  : SET OF set_base_type                      { $$ = X.set_type($3); }
   ;
 set_base_type
   : simple_type

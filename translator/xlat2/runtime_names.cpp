@@ -16,6 +16,9 @@ const char* const kFixedNames[] = {
     "TRUE", "FALSE", "NIL", "SETEND", "SETTO", "MAXINT", "INIT_STR_PASS_BY_VALUE",
     "STR_PASS_BY_VALUE", "XLT_LENGTH", "XLT_PRED", "XLT_SUCC", "XLT_PRED_BOOL", "XLT_ORD", "XLT_PARAMSTR",
     "XLT_CHR", "XLT_INDEX", "XLT_RANGE", "XLT_LONG_PTR", "XLT_BYTE_FILE", "XLT_PI", "huge",
+    // layouts of typed files' components
+    "XLT_PIECE", "XLT_AT", "XLT_LAYOUT", "XLT_P_END", "XLT_P_INT", "XLT_P_BYTE", "XLT_P_REAL", "XLT_P_STRING",
+    "XLT_P_SET", "XLT_P_POINTER", "XLT_P_RAW", "XLT_P_RECORD", "XLT_P_VARIANTS",
     // variables
     "CFLAG", "IFLAG", "XLT_port", "XLT_CON", "XLT_KBD", "XLT_KEYBOARD", "XLT_INPUT", "XLT_OUTPUT", "XLT_LST",
     "XLT_AUX", "XLT_USR", "XLT_later_layouts",

@@ -175,8 +175,11 @@ class Translator : public scanner::Pass2Hooks {
   Sym* alias_of(Sym* type);
   Sym* forward_pointer(Sym* target);
   Sym* string_type(std::string* length);
-  Sym* set_type();
+  Sym* set_type(Sym* base);
   Sym* file_type(Sym* element);
+  // Layout tables of typed files' components (layouts.cpp)
+  std::string file_layout(Sym* element);
+  std::string c_type_name(Sym* type);
   Sym* subrange_type(std::string* low, std::string* high);
   Sym* name_enumeration(Sym* type);
   Sym* name_array(Sym* type);
@@ -302,6 +305,11 @@ class Translator : public scanner::Pass2Hooks {
 
  private:
   std::string io_item(Expr* a, bool reading, std::string& text);
+  std::string layout_row(Sym* type, const std::string& at);
+  std::string layout_table(const std::string& rows);
+  std::string record_layout(Sym* record, const std::string& prefix);
+  int layout_counter_ = 0;     // numbers the XLT_layout tables
+  bool io_typed_file_ = false;  // the write or read being translated is one of a typed file
   void header(const std::string& text);
   const char* ind() const;
 

@@ -32,13 +32,22 @@ Sym* Translator::string_type(std::string* length) {
   return s;
 }
 
-// Every set is the one set type; outside a VAR section a type of its own names it.
-Sym* Translator::set_type() { return in_var_section ? syms.t_set : alias_of(syms.t_set); }
+// Every set is the one set type, through an alias of its own that keeps its base type (the
+// layout of a typed file's component needs the bytes a set takes).
+Sym* Translator::set_type(Sym* base) {
+  Sym* s = alias_of(syms.t_set);
+  s->range = base;
+  return s;
+}
 
-// file_type -> FIL OF type_denoter
+// file_type -> FIL OF type_denoter.  The layout table of the component (its name in the
+// file type's text) is written at once, beside the types it measures; files of one-byte
+// elements need none.
 Sym* Translator::file_type(Sym* element) {
   Sym* f = syms.add("file", rt::kFileInfo, Kind::file);
   f->type = element;
+  const Kind k = base_kind(element);
+  if (k != Kind::charac && k != Kind::byte_type) f->text = file_layout(element);
   return f;
 }
 

@@ -57,6 +57,9 @@ typedef bool grid[10][256];
 typedef char name[(20)+1];
 static FILE_INFO f; 
 static FILE_INFO tx; 
+static const XLT_PIECE XLT_layout1[] = {
+    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_END}};
 static FILE_INFO ints; 
 static pnode p; 
 static pnode q; 

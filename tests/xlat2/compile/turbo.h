@@ -10,6 +10,16 @@ typedef struct { unsigned char bits[32]; } TURBOSET;
 typedef struct { int handle; } FILE_INFO;
 typedef char *address;
 typedef char XLT_string_type[256];
+typedef struct XLT_piece {
+  int kind;
+  size_t offset, size;
+  int count, first, last;
+  const struct XLT_piece *sub;
+} XLT_PIECE;
+enum { XLT_P_END, XLT_P_INT, XLT_P_BYTE, XLT_P_REAL, XLT_P_STRING, XLT_P_SET, XLT_P_POINTER, XLT_P_RAW,
+       XLT_P_RECORD, XLT_P_VARIANTS };
+#define XLT_AT(type, member) __builtin_offsetof(type, member), sizeof(((type *)0)->member)
+#define XLT_LAYOUT 2
 
 #define TRUE 1
 #define FALSE 0

@@ -15,6 +15,9 @@ static char s[(20)+1];
 static char c; 
 static bool b; 
 static FILE_INFO f; 
+static const XLT_PIECE XLT_layout1[] = {
+    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_END}};
 static FILE_INFO g; 
 typedef unsigned char INTER_ARR1[128];
 static INTER_ARR1 buf; 
@@ -71,7 +74,7 @@ b = XLT_PRED_BOOL(b);
 b = XLT_SUCC(b);
 p = (int *)malloc(sizeof(int));
 XLTF_reset(&(f),sizeof(char),0,0L);
-XLTF_rewrite(&(g),sizeof(int),0,0L);
+XLTF_rewrite(&(g),sizeof(int),XLT_LAYOUT,XLT_layout1);
 XLTF_blockread(&(g),buf,1,0,0L);
 XLTF_blockread(&(g),buf,1,1,&(i));
 XLTG_textmode( 0,0L);

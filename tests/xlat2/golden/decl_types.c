@@ -27,6 +27,9 @@ typedef int letters[26];
 typedef char line[(80)+1];
 typedef TURBOSET charset;
 typedef TURBOSET smallset;
+static const XLT_PIECE XLT_layout1[] = {
+    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_END}};
 typedef FILE_INFO numbers;
 typedef FILE_INFO raw;
 typedef FILE_INFO plain;

@@ -82,6 +82,9 @@ typedef struct shape_record {
     VARIANT_type5 variant_part;
     } shape;
 typedef TURBOSET letters;
+static const XLT_PIECE XLT_layout1[] = {
+    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_END}};
 typedef FILE_INFO intfile;
 typedef FILE_INFO anyfile;
 typedef FILE_INFO textfile;

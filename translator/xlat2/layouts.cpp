@@ -1,0 +1,146 @@
+// The layout tables of typed files' components: for each piece of a component in order (a
+// record's fields, an array's elements taken together), what it is in Turbo Pascal's file and
+// where it lies in the C object, measured by C itself (XLT_AT: offsetof and sizeof).  reset and
+// rewrite hand the table to the run-time library, which converts each element.
+#include "translator.h"
+
+namespace xlat2 {
+
+namespace {
+
+// A type without aliases, the set base an alias on the way carries kept.
+Sym* without_aliases(Sym* t, Sym** set_base) {
+  for (int guard = 0; t && t->kind == Kind::alias && guard < 10000; ++guard) {
+    if (t->range && !*set_base) *set_base = t->range;
+    t = t->type;
+  }
+  return t;
+}
+
+// The ordinal bounds of a set's base type.
+void ordinal_bounds(Sym* base, long& low, long& high) {
+  Sym* none = nullptr;
+  Sym* t = without_aliases(base, &none);
+  low = 0;
+  high = 255;
+  if (!t) return;
+  if (t->kind == Kind::subrange) {
+    low = t->low;
+    high = t->high;
+  } else if (t->kind == Kind::scalar && t->list) {
+    high = static_cast<long>(t->list->size()) - 1;
+  } else if (t->kind == Kind::bool_) {
+    high = 1;
+  }
+  if (low < 0) low = 0;
+  if (high > 255) high = 255;
+  if (high < low) high = low;
+}
+
+// A field's member name inside its own record: fields of a variant are named from the record
+// that holds the variant part.
+std::string member_name(const Sym* field, const std::string& prefix) {
+  const std::string& c = field->cname;
+  return c.compare(0, prefix.size(), prefix) == 0 ? c.substr(prefix.size()) : c;
+}
+
+}  // namespace
+
+// The C type a sizeof of an element of type t takes.
+std::string Translator::c_type_name(Sym* t) {
+  for (int guard = 0; t && guard < 10000; ++guard) {
+    if (!t->cname.empty()) return t->cname;
+    switch (t->kind) {
+      case Kind::string: return "char[(" + t->text + ")+1]";
+      case Kind::subrange: return t->type ? t->type->cname : "int";
+      case Kind::pointer: return t->type ? c_type_name(t->type) + " *" : "void *";
+      case Kind::alias: t = t->type; break;
+      default: return std::string();
+    }
+  }
+  return std::string();
+}
+
+// One row: a piece of type t at `at` (offset and size, "XLT_AT(type, member)" or "0, sizeof(T)").
+std::string Translator::layout_row(Sym* t, const std::string& at) {
+  std::string count;
+  Sym* set_base = nullptr;
+  Sym* cur = without_aliases(t, &set_base);
+  while (cur && cur->kind == Kind::array) {
+    if (cur->list)
+      for (Sym* index : *cur->list) count += (count.empty() ? "" : "*") + decl.dim_text(index);
+    set_base = nullptr;
+    cur = without_aliases(cur->type, &set_base);
+  }
+  if (count.empty()) count = "1";
+  std::string kind, more;
+  switch (cur ? cur->kind : Kind::untyped) {
+    case Kind::integer: kind = "XLT_P_INT"; break;
+    case Kind::subrange:
+      // A subrange takes a byte where its values do (characters, or bounds in 0..255).
+      kind = cur->type || (cur->low >= 0 && cur->high <= 255) ? "XLT_P_BYTE" : "XLT_P_INT";
+      break;
+    case Kind::bool_:
+    case Kind::charac:
+    case Kind::byte_type:
+    case Kind::scalar: kind = "XLT_P_BYTE"; break;
+    case Kind::real: kind = "XLT_P_REAL"; break;
+    case Kind::string: kind = "XLT_P_STRING"; break;
+    case Kind::set: {
+      long low = 0, high = 255;
+      if (set_base) ordinal_bounds(set_base, low, high);
+      kind = "XLT_P_SET";
+      more = ", " + std::to_string(low / 8) + ", " + std::to_string(high / 8);
+      break;
+    }
+    case Kind::pointer: kind = "XLT_P_POINTER"; break;
+    case Kind::records:
+      kind = "XLT_P_RECORD";
+      more = ", 0, 0, " + record_layout(cur, std::string());
+      break;
+    case Kind::var_records: {
+      // Each variant is a record of its own, at the start of the union.
+      std::string rows;
+      if (cur->list)
+        for (Sym* m : *cur->list) {
+          if (!m->type) continue;
+          std::string sub = record_layout(m->type, "variant_part." + m->cname + ".");
+          rows += "    {XLT_P_RECORD, XLT_AT(" + cur->cname + ", " + m->cname + "), 1, 0, 0, " + sub + "},\n";
+        }
+      kind = "XLT_P_VARIANTS";
+      more = ", 0, 0, " + layout_table(rows);
+      break;
+    }
+    default: kind = "XLT_P_RAW"; break;
+  }
+  if (more.empty() && count == "1") return "    {" + kind + ", " + at + "},\n";
+  return "    {" + kind + ", " + at + ", " + count + more + "},\n";
+}
+
+// Writes a table of rows and gives its name.
+std::string Translator::layout_table(const std::string& rows) {
+  std::string name = "XLT_layout" + std::to_string(++layout_counter_);
+  out.put("static const XLT_PIECE " + name + "[] = {\n" + rows + "    {XLT_P_END}};\n");
+  return name;
+}
+
+// The table of a record's fields (prefix: what the names of a variant's fields begin with).
+std::string Translator::record_layout(Sym* record, const std::string& prefix) {
+  std::string rows;
+  if (record->list)
+    for (Sym* field : *record->list)
+      rows += layout_row(field->type, "XLT_AT(" + record->cname + ", " + member_name(field, prefix) + ")");
+  return layout_table(rows);
+}
+
+// The table of a typed file's component, written where the file type is declared.
+std::string Translator::file_layout(Sym* element) {
+  Sym* none = nullptr;
+  Sym* t = without_aliases(element, &none);
+  if (t && t->kind == Kind::records && !t->cname.empty()) return record_layout(t, std::string());
+  std::string type = c_type_name(element);
+  if (type.empty()) return std::string();
+  return layout_table(layout_row(element, "0, sizeof(" + type + ")"));
+}
+
+}  // namespace xlat2
