@@ -49,13 +49,15 @@ typedef struct { unsigned char bits[32]; } TURBOSET;
 #define XLT_P_POINTER 6  /* 4 bytes */
 #define XLT_P_RAW 7      /* the C bytes as they are */
 #define XLT_P_RECORD 8   /* the pieces of sub */
-#define XLT_P_VARIANTS 9 /* a variant part: sub holds one row for each variant; it takes the
-                            largest one's bytes, and is converted through the first */
+#define XLT_P_VARIANTS 9 /* a variant part: sub holds one row for each variant, its label in
+                            first; it takes the largest one's bytes, and is converted through
+                            the variant the tag chooses (last 1: the piece before is the tag),
+                            else the first */
 typedef struct XLT_piece {
   int kind;
   size_t offset, size;          /* in the C object; size covers all the elements of an array */
   int count;                    /* elements of an array (0 or 1: one piece) */
-  int first, last;              /* a set's first and last byte */
+  int first, last;              /* a set's first and last byte; see XLT_P_VARIANTS */
   const struct XLT_piece *sub;  /* a record's pieces */
 } XLT_PIECE;
 /* The offset and size of a member of a C type, as a row takes them (offsetof without its

@@ -238,9 +238,25 @@ static double real_from_bytes(const unsigned char *in) {
 static unsigned char *encode(const XLT_PIECE *t, const unsigned char *obj, unsigned char *out);
 static const unsigned char *decode(const XLT_PIECE *t, unsigned char *obj, const unsigned char *in);
 
+/* The value of an integer or one-byte piece. */
+static long scalar_value(const XLT_PIECE *p, const unsigned char *src, size_t csize) {
+  long v = load_signed(src, csize);
+  return p->kind == XLT_P_BYTE ? v & 0xFF : v;
+}
+
+/* The variant of a variant part that a tag's value chooses; the first without a tag. */
+static const XLT_PIECE *variant_of(const XLT_PIECE *p, long tag) {
+  const XLT_PIECE *v;
+  if (p->last)
+    for (v = p->sub; v->kind != XLT_P_END; ++v)
+      if (v->first == tag) return v;
+  return p->sub;
+}
+
 /* One element of a piece (C object src of csize bytes) into the file's bytes at out;
    returns the end of what it wrote. */
-static unsigned char *encode_one(const XLT_PIECE *p, const unsigned char *src, size_t csize, unsigned char *out) {
+static unsigned char *encode_one(const XLT_PIECE *p, const unsigned char *src, size_t csize, unsigned char *out,
+                                 long tag) {
   switch (p->kind) {
     case XLT_P_INT: {
       long v = load_signed(src, csize);
@@ -276,9 +292,9 @@ static unsigned char *encode_one(const XLT_PIECE *p, const unsigned char *src, s
     }
     case XLT_P_RECORD: return encode(p->sub, src, out);
     case XLT_P_VARIANTS: {
-      long n = piece_element_bytes(p);
-      unsigned char *end = out + n, *at = out;
-      if (p->sub->kind != XLT_P_END) at = encode_one(p->sub, src + p->sub->offset, p->sub->size, out);
+      const XLT_PIECE *v = variant_of(p, tag);
+      unsigned char *end = out + piece_element_bytes(p), *at = out;
+      if (v->kind != XLT_P_END) at = encode_one(v, src + v->offset, v->size, out, 0);
       memset(at, 0, (size_t)(end - at));
       return end;
     }
@@ -286,7 +302,8 @@ static unsigned char *encode_one(const XLT_PIECE *p, const unsigned char *src, s
   }
 }
 
-static const unsigned char *decode_one(const XLT_PIECE *p, unsigned char *dst, size_t csize, const unsigned char *in) {
+static const unsigned char *decode_one(const XLT_PIECE *p, unsigned char *dst, size_t csize, const unsigned char *in,
+                                       long tag) {
   switch (p->kind) {
     case XLT_P_INT: store_integral(dst, csize, (short)(in[0] | in[1] << 8)); return in + 2;
     case XLT_P_BYTE: store_integral(dst, csize, in[0]); return in + 1;
@@ -314,27 +331,35 @@ static const unsigned char *decode_one(const XLT_PIECE *p, unsigned char *dst, s
       return in + 4;
     }
     case XLT_P_RECORD: return decode(p->sub, dst, in);
-    case XLT_P_VARIANTS:
-      if (p->sub->kind != XLT_P_END) decode_one(p->sub, dst + p->sub->offset, p->sub->size, in);
+    case XLT_P_VARIANTS: {
+      const XLT_PIECE *v = variant_of(p, tag);
+      if (v->kind != XLT_P_END) decode_one(v, dst + v->offset, v->size, in, 0);
       return in + piece_element_bytes(p);
+    }
     default: memcpy(dst, in, csize); return in + csize;
   }
 }
 
+/* The pieces of a record, in order; the value of the last scalar is the tag of a variant part
+   that follows it. */
 static unsigned char *encode(const XLT_PIECE *t, const unsigned char *obj, unsigned char *out) {
+  long tag = 0;
   for (; t->kind != XLT_P_END; ++t) {
     int k, n = elements_of(t);
     size_t csize = t->size / (size_t)n;
-    for (k = 0; k < n; ++k) out = encode_one(t, obj + t->offset + (size_t)k * csize, csize, out);
+    for (k = 0; k < n; ++k) out = encode_one(t, obj + t->offset + (size_t)k * csize, csize, out, tag);
+    if (n == 1 && (t->kind == XLT_P_INT || t->kind == XLT_P_BYTE)) tag = scalar_value(t, obj + t->offset, csize);
   }
   return out;
 }
 
 static const unsigned char *decode(const XLT_PIECE *t, unsigned char *obj, const unsigned char *in) {
+  long tag = 0;
   for (; t->kind != XLT_P_END; ++t) {
     int k, n = elements_of(t);
     size_t csize = t->size / (size_t)n;
-    for (k = 0; k < n; ++k) in = decode_one(t, obj + t->offset + (size_t)k * csize, csize, in);
+    for (k = 0; k < n; ++k) in = decode_one(t, obj + t->offset + (size_t)k * csize, csize, in, tag);
+    if (n == 1 && (t->kind == XLT_P_INT || t->kind == XLT_P_BYTE)) tag = scalar_value(t, obj + t->offset, csize);
   }
   return in;
 }

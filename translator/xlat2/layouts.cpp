@@ -99,16 +99,20 @@ std::string Translator::layout_row(Sym* t, const std::string& at) {
       more = ", 0, 0, " + record_layout(cur, std::string());
       break;
     case Kind::var_records: {
-      // Each variant is a record of its own, at the start of the union.
+      // Each variant is a record of its own, at the start of the union, with its (last) label:
+      // the tag's value chooses the variant, else the first is taken.
       std::string rows;
+      const bool tagged = cur->text == "tagged";
       if (cur->list)
         for (Sym* m : *cur->list) {
           if (!m->type) continue;
           std::string sub = record_layout(m->type, "variant_part." + m->cname + ".");
-          rows += "    {XLT_P_RECORD, XLT_AT(" + cur->cname + ", " + m->cname + "), 1, 0, 0, " + sub + "},\n";
+          std::string label = tagged && m->cname.compare(0, 8, "VNTcase_") == 0 ? m->cname.substr(8) : "0";
+          rows += "    {XLT_P_RECORD, XLT_AT(" + cur->cname + ", " + m->cname + "), 1, " + label + ", 0, " + sub +
+                  "},\n";
         }
       kind = "XLT_P_VARIANTS";
-      more = ", 0, 0, " + layout_table(rows);
+      more = std::string(", 0, ") + (tagged ? "1" : "0") + ", " + layout_table(rows);
       break;
     }
     default: kind = "XLT_P_RAW"; break;

@@ -161,6 +161,7 @@ Sym* Translator::variant(std::string* label, SymList* fields) {
 SymList* Translator::variant_part(SymList* tag, SymList* members) {
   Sym* u = syms.make_record(members);
   u->kind = Kind::var_records;
+  u->text = tag ? "tagged" : "";  // the field before the union is its tag
   std::string name = "VARIANT_type" + std::to_string(variant_counter_++);
   u->cname = name;
   syms.set_name(u, name);
