@@ -371,6 +371,8 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       result->primary = true;
       // Results of a byte's size.
       if (builtin_named(r, {"hi", "lo", "length", "pos", "wherex", "wherey"})) result->span = {0, 255};
+      // A file's size and position in elements are integers: the library's count may be more.
+      if (builtin_named(r, {"filesize", "filepos"})) result->span = {-2147483647L - 1, 2147483647L};
       break;
     default:
       report_warning("WARNING %s not supported.", tmpl.c_str());
