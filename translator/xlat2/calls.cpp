@@ -288,12 +288,12 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       const bool step = r->name == "succ" || r->name == "pred";
       if (step && whole && (arg->span.low < -1073741824L || arg->span.high > 1073741823L)) narrow(arg);
       // ord gives back the code given to chr whole: chr cuts nothing in an expression.
-      if (r->name == "ord" && arg && !arg->chr_code.empty()) {
-        arg->text = arg->chr_code;
+      if (r->name == "ord" && arg && arg->chr_code) {
+        arg->text = *arg->chr_code;
         arg->span = arg->chr_span;
       }
       // The ordinal value of a character, boolean or enumeration is a byte's.
-      const Span arg_span = !arg ? kInt16 : integral(arg->type) || !arg->chr_code.empty() ? arg->span : Span{0, 255};
+      const Span arg_span = !arg ? kInt16 : integral(arg->type) || arg->chr_code ? arg->span : Span{0, 255};
       std::string a = bi_args(r, args);
       if (function && type == syms.t_boolean && r->name == "pred")
         result->text = "XLT_PRED_BOOL(" + a + ")";
@@ -310,7 +310,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       if (r->name == "ord" && arg) result->span = arg_span;
       result->primary = function;
       if (r->name == "chr" && arg && !range_checks()) {
-        result->chr_code = a;
+        result->chr_code = save(a);
         result->chr_span = arg->span;
       }
       if (range_checks() && function) range_check_result(r, args, result);

@@ -2,7 +2,6 @@
 // the Pascal type of its value, and the type chooses the C form of string, set, boolean and
 // real operations.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -361,11 +360,15 @@ Expr* Translator::variable_expr(VarRef* ref) {
   // A name, or a VAR parameter's (*name), takes a cast as it is.
   const std::string& t = e->text.str();
   size_t from = t.rfind("(*", 0) == 0 && t.back() == ')' ? 2 : 0, to = from ? t.size() - 1 : t.size();
-  e->primary = to > from && std::all_of(t.begin() + from, t.begin() + to,
-                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-  if (ref->refkind == RefKind::CON_ID && integral(e->type)) {
-    std::optional<long> v = constant_value(e->text);
-    if (v && *v == wrap16(*v)) constant(e, *v);
+  e->primary = to > from && std::all_of(t.begin() + from, t.begin() + to, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  // A constant's value (a typed constant is a variable).
+  const Sym* c = ref->refkind == RefKind::CON_ID && !ref->owner ? ref->sym : nullptr;
+  if (c && c->kind == Kind::constant && !c->typed && !c->text.empty() && integral(e->type)) {
+    char* end = nullptr;
+    long v = std::strtol(c->text.c_str(), &end, 10);
+    if (end != c->text.c_str() && *end == '\0' && v == wrap16(v)) constant(e, v);
   }
   return e;
 }

@@ -47,7 +47,7 @@ struct Expr {
   // front of it without parentheses.
   bool primary = false;
   // chr(code): the code's text, which ord gives back whole (chr cuts nothing in an expression).
-  std::string chr_code;
+  const std::string* chr_code = nullptr;
   Span chr_span = kInt16;
   // As an actual parameter: how many calls of the program's functions (and operations that
   // may end the program) had been read when the parameter was complete
