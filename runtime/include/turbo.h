@@ -253,9 +253,10 @@ void XLTF_chain(FILE_INFO *f);
 void XLTF_execute(FILE_INFO *f);
 
 /* Mathematics */
-int XLTM_I_abs(int x);
+/* abs and sqr of an integer are 16-bit results: abs(-32768) is -32768. */
+short XLTM_I_abs(int x);
 double XLTM_R_abs(double x);
-int XLTM_I_sqr(int x);
+short XLTM_I_sqr(int x);
 double XLTM_R_sqr(double x);
 int XLTM_I_random(int range);
 double XLTM_R_random(void);
@@ -304,6 +305,23 @@ XLT_INLINE double XLT_RMUL(double a, double b) {
 XLT_INLINE double XLT_RDIV(double a, double b) {
   return b == 0 ? XLT_real_zero_divisor() : XLT_RCHK(a / b);
 }
+
+/* Integers are Turbo Pascal's 16 bits (the translator writes them as short).  C computes in
+   int: the translator cuts a result back to 16 bits where its value is used.  div and mod by a
+   divisor known only at run time, and shl and shr by such a count, are the calls below: -32768
+   div -1 (and mod) leaves the 16 bits, which the 8086 reports as a division by zero, run-time
+   error 02, as it does 0; a shift by a count outside 0..15 leaves 0, and shr brings in zeros. */
+void XLT_division_error(void) __attribute__((noreturn, cold));
+XLT_INLINE int XLT_DIV(int a, int b) {
+  if (__builtin_expect(b == 0 || (b == -1 && a == -32768), 0)) XLT_division_error();
+  return a / b;
+}
+XLT_INLINE int XLT_MOD(int a, int b) {
+  if (__builtin_expect(b == 0 || (b == -1 && a == -32768), 0)) XLT_division_error();
+  return a % b;
+}
+XLT_INLINE short XLT_SHL(int x, int n) { return (unsigned)n < 16 ? (short)((unsigned)x << n) : 0; }
+XLT_INLINE short XLT_SHR(int x, int n) { return (unsigned)n < 16 ? (short)((unsigned short)x >> n) : 0; }
 
 /* s[i] with an index known only at run time.  Index 0 is the string's length, which a C string
    keeps nowhere: reading it gives the length (through a byte of the library's), and

@@ -676,6 +676,7 @@ static void read_items(FILE_INFO *f, const char *format, const int *caps, va_lis
           break;
         }
         if (s.byte) *(unsigned char *)target = (unsigned char)v;
+        else if (s.half) *(short *)target = (short)v;
         else *(int *)target = (int)v;
         break;
       }
@@ -941,7 +942,7 @@ double XLTF_longfilesize(FILE_INFO *f) {
 static void block_io(FILE_INFO *f, void *buf, int n, int flag, va_list ap, int writing) {
   FILE *fp;
   size_t done = 0;
-  int *result = flag ? va_arg(ap, int *) : NULL;
+  short *result = flag ? va_arg(ap, short *) : NULL;
   if (!xlt_io_goes_on()) return;
   fp = stream(f);
   if (!fp || !f->mode) xlt_io_error(IO_NOT_OPEN);
@@ -950,7 +951,7 @@ static void block_io(FILE_INFO *f, void *buf, int n, int flag, va_list ap, int w
     done = writing ? fwrite(buf, 128, (size_t)n, fp) : (fread(buf, 1, (size_t)n * 128, fp) + 127) / 128;
     if (!result && done < (size_t)n) xlt_io_error(writing ? IO_NOT_OUTPUT : IO_UNEXPECTED_EOF);
   }
-  if (result) *result = (int)done;
+  if (result) *result = (short)done;
 }
 
 void XLTF_blockread(FILE_INFO *f, void *buf, int n, int flag, ...) {

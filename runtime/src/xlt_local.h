@@ -22,13 +22,15 @@ char *xlt_temp_string(void);
   } while (0)
 
 /* One conversion of a format string: "%", a width and any precisions ("*" or digits),
-   then the letters d, hhd (a number read into a byte), c, s, lf, le or ?. */
+   then the letters d, hd (a number read into a 16-bit integer), hhd (into a byte), c, s, lf, le
+   or ?. */
 typedef struct {
   int width, has_width;
   int prec, has_prec;
   int stars[3];      /* which fields were "*": width, then up to two precisions */
   int nprec;
   int byte;          /* "hh": the item read is a byte */
+  int half;          /* "h": the item read is a 16-bit integer */
   char conv;         /* 'd', 'c', 's', 'f' (fixed real), 'e' (floating real), '?' */
 } spec_t;
 /* Reads the conversion after a "%" at p into *s, taking the "*" arguments from ap; returns the

@@ -4,9 +4,9 @@
 
 #include "xlt_local.h"
 
-int XLTM_I_abs(int x) { return x < 0 ? -x : x; }
+short XLTM_I_abs(int x) { return (short)(x < 0 ? -x : x); }
 double XLTM_R_abs(double x) { return fabs(x); }
-int XLTM_I_sqr(int x) { return x * x; }
+short XLTM_I_sqr(int x) { return (short)(x * x); }
 double XLTM_R_sqr(double x) { return XLT_RMUL(x, x); }
 
 /* A real result outside the inline checks' fast path: overflow ends the program, a result

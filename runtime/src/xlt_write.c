@@ -248,6 +248,7 @@ const char *xlt_parse_spec(const char *p, spec_t *s, va_list *ap) {
   }
   s->nprec = field;
   if (p[0] == 'h' && p[1] == 'h') s->byte = 1, p += 2;
+  else if (p[0] == 'h') s->half = 1, ++p;
   if (*p == 'l') ++p;
   s->conv = *p ? *p++ : '?';
   if (s->conv == 'f' || s->conv == 'e') {

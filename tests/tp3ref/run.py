@@ -61,33 +61,9 @@ KNOWN = {
     "files_14_lf_only": LINEFEED,
     "files_52_lf_not_line_end": LINEFEED,
     # 16-bit integers and Turbo Pascal's sizes.
-    "real_18_mixed_int_real": INT16,        # i + i of 32767 wraps to -2
     "set_12_sizeof_sets": INT16,            # sizeof of a small set is 1 or 2 there
     "set_14_sizeof_small": INT16,
-    "str_09_byte_expr": INT16,              # 200 * 200 wraps to -25536
-    "int16_01_add_overflow": INT16,
-    "int16_02_mul_overflow": INT16,
-    "int16_04_div_mod_neg": INT16,
-    "int16_05_shl_shr": INT16,
-    "int16_07_maxint": INT16,
-    "int16_08_hex_consts": INT16,
-    "int16_12_abs_neg": INT16,
-    "int16_13_sqr_overflow": INT16,
-    "int16_14_succ_pred_int": INT16,
-    "int16_17_int_to_real": INT16,
-    "int16_18_compare_wrap": INT16,
-    "int16_24_integer_chain": INT16,
-    "int16_25_shr_neg_const": INT16,
-    "int16_27_mul_div_order": INT16,
-    "int16_28_word_like_hex": INT16,
-    "int16_30_ord_chr_wrap": INT16,
-    "int16_33_div_overflow": INT16,
-    "int16_34_mod_overflow": INT16,
-    "int16_35_shl16": INT16,
-    "int16_36_shr_neg": INT16,
     "int16_37_sizeof_basic": INT16,
-    "int16_38_ord_chr_keep": INT16,
-    "int16_39_min_wrap": INT16,
     # The data files of Turbo Pascal 3: 16-bit integers, 6-byte reals, its record layouts.
     "files/WF": INT16,
     "files/DATAMODEL": INT16,

@@ -67,9 +67,9 @@ TEST(Xlat2Limits, EndsWithATranslationOrADiagnostic) {
       {"an include name of 5,000 characters",
        [] { return program("{$I " + std::string(5000, 'n') + ".pa2}\n", ""); }, {}, 1,
        "ERROR Cannot find include file [" + std::string(5000, 'n') + ".pa2]"},
-      {"a sum of 50,000 terms",
+      {"a sum of 50,000 terms",  // 32768 of them make -32768 in 16 bits, written as the number
        [] { return program("VAR i : integer;\n", "i := 1" + repeat(" + 1", kMany - 1) + "\n"); }, {}, 0,
-       "i = 1" + repeat(" + 1", kMany - 1) + ";"},
+       "i = (-32768)" + repeat(" + 1", kMany - 32768) + ";"},
       {"a product of 50,000 factors",
        [] { return program("VAR i : integer;\n", "i := 1" + repeat(" * 1", kMany - 1) + "\n"); }, {}, 0,
        "i = 1" + repeat(" * 1", kMany - 1) + ";"},

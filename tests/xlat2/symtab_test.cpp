@@ -116,7 +116,7 @@ TEST(SymTabNames, ReservedWordsArePrefixedOnlyOnceRenamingIsOn) {
   EXPECT_EQ(t.find("Goto")->cname, "USR_goto");
 
   // Names entered before renaming was switched on keep their C spelling.
-  EXPECT_EQ(t.t_integer->cname, "int");
+  EXPECT_EQ(t.t_integer->cname, "short");
   EXPECT_EQ(t.t_char->cname, "char");
   EXPECT_EQ(t.t_real->cname, "double");
   EXPECT_EQ(t.t_string->cname, "char");
@@ -145,7 +145,7 @@ TEST(SymTabPredeclare, EntriesInOrderWithTheirData) {
     const char* name;
     const char* cname;
     Kind kind;
-  } rows[] = {{"integer", "int", Kind::integer},     {"boolean", "bool", Kind::bool_},
+  } rows[] = {{"integer", "short", Kind::integer},   {"boolean", "bool", Kind::bool_},
               {"", "char", Kind::untyped},           {"true", "TRUE", Kind::constant},
               {"set", "TURBOSET", Kind::set},        {"false", "FALSE", Kind::constant},
               {"char", "char", Kind::charac},        {"address", "address", Kind::pointer},

@@ -96,6 +96,7 @@ void Translator::typed_constant_value_start(Sym* type) {
 
 void Translator::typed_constant(Sym* sym, Sym* type, std::string* value) {
   sym->text = *value;
+  sym->typed = true;
   sym->type = type;
   sym->cname = lwr(sym->cname);
   lexer.string_context = false;

@@ -17,6 +17,16 @@ bool builtin_named(const Sym* routine, std::initializer_list<std::string_view> n
   return false;
 }
 
+// Integers of every size and their subranges take the integer versions of abs, sqr and random.
+bool integral(Sym* type) {
+  switch (base_kind(type)) {
+    case Kind::integer:
+    case Kind::byte_type:
+    case Kind::subrange: return true;
+    default: return false;
+  }
+}
+
 namespace {
 
 enum class Family { number, text, other };
@@ -54,16 +64,6 @@ std::string fill(const std::string& tmpl, char letter, const std::string& args) 
   return out;
 }
 
-// Integers of every size and their subranges take the integer versions of abs, sqr and random.
-bool integral(Sym* type) {
-  switch (base_kind(type)) {
-    case Kind::integer:
-    case Kind::byte_type:
-    case Kind::subrange: return true;
-    default: return false;
-  }
-}
-
 // Built-ins whose arguments are numbers although their modes let anything through.
 bool number_argument(const Sym* r) {
   return builtin_named(r, {"round", "trunc", "odd", "chr", "hi", "lo", "swap", "delay", "sound", "gotoxy",
@@ -97,6 +97,7 @@ std::string Translator::bi_letters(Sym* type) {
 // One argument of write, writeln, read or readln: a conversion in the format, and the
 // argument with its width in front.
 std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
+  if (!reading) narrow(a);
   std::string letters = bi_letters(a->type);
   if (!reading && !io_typed_file_ && base_kind(a->type) == Kind::bool_) {
     letters = "s";
@@ -125,9 +126,10 @@ std::string Translator::io_item(Expr* a, bool reading, std::string& text) {
     Sym* t = a->type;
     text += "sizeof(" + (t ? t->cname : std::string()) + "),";
   }
-  // A byte takes one byte: the number read is stored through an unsigned char pointer.
-  if (reading && base_kind(a->type) == Kind::byte_type && io_format.size() >= 1 && io_format.back() == 'd')
-    io_format.insert(io_format.size() - 1, "hh");
+  // A byte takes one byte, an integer two: the number read is stored through an unsigned char
+  // or a short pointer.
+  if (reading && integral(a->type) && io_format.size() >= 1 && io_format.back() == 'd')
+    io_format.insert(io_format.size() - 1, base_kind(a->type) == Kind::byte_type ? "hh" : "h");
   if (reading && letters[0] == 's') return string_target(a);
   if (reading) return as_is ? a->text.str() : "&(" + a->text + ")";
   return letters[0] == '?' && !as_is ? "&(" + a->text + ")" : a->text.str();
@@ -207,6 +209,7 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
       a->text = "XLTS_ch2str(" + a->text + ")";
       a->type = syms.t_string;
     } else if ((mode == 'R' || formal_kind == Kind::real) && kind != Kind::real) {
+      narrow(a);
       a->text = "(double)(" + a->text + ")";
       a->type = syms.t_real;
     } else if (formal_kind == Kind::charac && kind == Kind::string) {
@@ -287,6 +290,17 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
     }
     case 5: {
       if (function && !r->type && n > 0) type = SymTab::base((*args)[0]->type);
+      Expr* arg = n > 0 ? (*args)[0] : nullptr;
+      const bool whole = arg && integral(arg->type);
+      const bool step = r->name == "succ" || r->name == "pred";
+      if (step && whole && (arg->span.low < -1073741824L || arg->span.high > 1073741823L)) narrow(arg);
+      // ord gives back the code given to chr whole: chr cuts nothing in an expression.
+      if (r->name == "ord" && arg && arg->chr_code) {
+        arg->text = *arg->chr_code;
+        arg->span = arg->chr_span;
+      }
+      // The ordinal value of a character, boolean or enumeration is a byte's.
+      const Span arg_span = !arg ? kInt16 : integral(arg->type) || arg->chr_code ? arg->span : Span{0, 255};
       std::string a = bi_args(r, args);
       if (function && type == syms.t_boolean && r->name == "pred")
         result->text = "XLT_PRED_BOOL(" + a + ")";
@@ -296,6 +310,16 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
         result->text = fill(tmpl, ' ', "0");
       else
         result->text = fill(tmpl, ' ', a);
+      if (step && whole) {  // succ(32767) is -32768
+        const long d = r->name == "succ" ? 1 : -1;
+        result->span = {arg_span.low + d, arg_span.high + d};
+      }
+      if (r->name == "ord" && arg) result->span = arg_span;
+      result->primary = function;
+      if (r->name == "chr" && arg && !range_checks()) {
+        result->chr_code = save(a);
+        result->chr_span = arg->span;
+      }
       if (range_checks() && function) range_check_result(r, args, result);
       break;
     }
@@ -305,6 +329,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       if (n > 0 && integral((*args)[0]->type)) {
         letter = 'I';
         if (function) type = syms.t_integer;
+        narrow((*args)[0]);
       }
       result->text = fill(tmpl, letter, bi_args(r, args));
       break;
@@ -333,6 +358,7 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
       if (n == 0) report_fatal("No parameters to STR.\n");
       if (n == 1) report_fatal("No destination for STR.");
       Expr* value = (*args)[0];
+      narrow(value);
       const std::string dest = string_target((*args)[1]);
       std::string letters = bi_letters(value->type);
       const std::string& width = value->width;
@@ -347,7 +373,14 @@ Expr* Translator::bi_call(Sym* r, ExprList* args) {
     case 0:
     case 8:
     case 12:
-    case 13: result->text = tmpl + "(" + bi_args(r, args) + ")"; break;
+    case 13:
+      result->text = tmpl + "(" + bi_args(r, args) + ")";
+      result->primary = true;
+      // Results of a byte's size.
+      if (builtin_named(r, {"hi", "lo", "length", "pos", "wherex", "wherey"})) result->span = {0, 255};
+      // A file's size and position in elements are integers: the library's count may be more.
+      if (builtin_named(r, {"filesize", "filepos"})) result->span = {-2147483647L - 1, 2147483647L};
+      break;
     default:
       report_warning("WARNING %s not supported.", tmpl.c_str());
       result->text = tmpl + "(/* >>> Not yet implemented <<<*/)";

@@ -88,7 +88,7 @@ std::string DeclWriter::text(Sym* sym) {
         base = name;
         break;
       }
-      case Kind::subrange: base = cur->type ? cur->type->cname : "int"; break;
+      case Kind::subrange: base = cur->type ? cur->type->cname : x_.syms.t_integer->cname; break;
       case Kind::alias: base = cur->type ? cur->type->cname : std::string(); break;
       case Kind::pointer:
         left.insert(0, " *");

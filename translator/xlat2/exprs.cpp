@@ -3,6 +3,7 @@
 // real operations.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -41,11 +42,189 @@ const char* operator_text(int op) {
 
 static Kind kind_of(const Sym* type) { return type ? type->kind : Kind::untyped; }
 
+namespace {
+
+constexpr long kIntMin = -2147483647L - 1, kIntMax = 2147483647L;
+
+// Turbo Pascal's 16-bit value of v.
+long wrap16(long v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
+
+std::string number_text(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
+
+bool in_16_bits(Span s) { return s.low >= kInt16.low && s.high <= kInt16.high; }
+bool in_int(Span s) { return s.low >= kIntMin && s.high <= kIntMax; }
+
+// The values of a type: a byte's or a character's 0..255, an integer's 16 bits.
+Span type_span(Sym* type) {
+  Kind k = base_kind(type);
+  return k == Kind::byte_type || k == Kind::charac ? Span{0, 255} : kInt16;
+}
+
+// The span of a constant.
+void constant(Expr* e, long v) {
+  e->value = v;
+  e->span = {v, v};
+}
+
+// A bitwise operation of two values within -2^b .. 2^b-1 (0 .. 2^b-1 when neither is negative)
+// stays within them: the smallest such span that holds both operands'.
+Span bitwise_span(Span a, Span b) {
+  if (a.low >= 0 && b.low >= 0) {
+    long top = 1;
+    while (top <= std::max(a.high, b.high)) top <<= 1;
+    return {0, top - 1};
+  }
+  long top = 1;
+  while (-top > std::min(a.low, b.low) || top <= std::max(a.high, b.high)) top <<= 1;
+  return {-top, top - 1};
+}
+
+}  // namespace
+
 Expr* Translator::expr(std::string text, Sym* type) {
   Expr* e = new_expr();
   e->text = std::move(text);
   e->type = type;
+  e->span = type_span(type);
   return e;
+}
+
+// Integer arithmetic is Turbo Pascal's, on 16 bits.  C computes in int, which holds every
+// sum and product of two 16-bit values: an expression whose C value may have left the 16
+// bits is cut back to them (a cast to the 16-bit integer type) where its value is used as a
+// number -- an operand of div, mod, shr or a comparison, a value written or converted to a
+// real -- and not where the cut would change nothing: an operand of +, -, * (while the C
+// value fits in int), and, or, xor, not, and a value stored in an integer, byte or char.
+void Translator::narrow(Expr* e) {
+  if (in_16_bits(e->span) || !integral(e->type)) return;
+  const std::string cast = "(" + syms.t_integer->cname + ")";
+  if (e->primary) {
+    e->text.prepend(cast);
+  } else {
+    e->text.prepend(cast + "(").append(")");
+  }
+  e->span = kInt16;
+  e->primary = true;
+}
+
+// The result of an operation of integer constants: `exact` its value in C's arithmetic, which
+// its text `e` computes; Turbo Pascal's value is its lowest 16 bits, written as a number where
+// the two differ.
+static void constant_result(Expr* e, long exact) {
+  long v = wrap16(exact);
+  if (v != exact) {
+    e->text = number_text(v);
+    e->primary = true;
+  }
+  constant(e, v);
+}
+
+// The span of l op r (+, - or *) in C.
+static Span arithmetic_span(Span a, int op, Span b) {
+  if (op == '+') return {a.low + b.low, a.high + b.high};
+  if (op == '-') return {a.low - b.high, a.high - b.low};
+  long c[] = {a.low * b.low, a.low * b.high, a.high * b.low, a.high * b.high};
+  return {*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
+}
+
+// l op r (+, - or *) in C's int: a sum or product stays there while it fits; an operand that
+// would take it further is cut to 16 bits first.
+void Translator::arithmetic(Expr* l, int op, Expr* r) {
+  if (!in_int(arithmetic_span(l->span, op, r->span))) {
+    auto size = [](Span s) { return std::max(-s.low, s.high); };
+    Expr* wider = size(l->span) >= size(r->span) ? l : r;
+    narrow(wider);
+    if (!in_int(arithmetic_span(l->span, op, r->span))) narrow(wider == l ? r : l);
+  }
+  std::optional<long> lv = l->value;
+  l->text.append(operator_text(op)).append(r->text);
+  l->span = arithmetic_span(l->span, op, r->span);
+  l->primary = false;
+  l->value.reset();
+  l->computed = true;
+  if (lv && r->value) constant_result(l, op == '+' ? *lv + *r->value : op == '-' ? *lv - *r->value : *lv * *r->value);
+}
+
+// and, or, xor of integers.
+void Translator::bitwise(Expr* l, int op, Expr* r) {
+  std::optional<long> lv = l->value;
+  l->text.prepend("(").append(operator_text(op)).append(r->text).append(")");
+  Span s = bitwise_span(l->span, r->span);
+  if (op == p2::AND && (l->span.low >= 0 || r->span.low >= 0))  // no more than a positive operand
+    s = {0, std::min(l->span.low >= 0 ? l->span.high : kIntMax, r->span.low >= 0 ? r->span.high : kIntMax)};
+  l->span = s;
+  l->primary = true;
+  l->value.reset();
+  l->computed = true;
+  if (lv && r->value)
+    constant_result(l, op == p2::AND ? *lv & *r->value : op == p2::OR ? *lv | *r->value : *lv ^ *r->value);
+}
+
+// div and mod, on the 16-bit values of their operands.  By a divisor known only at run time
+// the division is a call of the library's (turbo.h) that also stops -32768 div -1, which
+// leaves the 16 bits (the 8086 reports it as a division by zero, run-time error 02).
+void Translator::divide(Expr* l, int op, Expr* r) {
+  narrow(l);
+  narrow(r);
+  const bool div = op == p2::DIV;
+  std::optional<long> lv = l->value, rv = r->value;
+  l->value.reset();
+  l->computed = true;
+  if (rv && *rv != 0 && *rv != -1) {
+    l->text.append(div ? " / " : " % ").append(r->text);
+    l->primary = false;
+    const long d = *rv;
+    const long m = std::labs(d) - 1;
+    if (div)
+      l->span = {std::min(l->span.low / d, l->span.high / d), std::max(l->span.low / d, l->span.high / d)};
+    else
+      l->span = {l->span.low >= 0 ? 0 : std::max(l->span.low, -m), std::min(std::max(l->span.high, 0L), m)};
+    if (lv) constant_result(l, div ? *lv / d : *lv % d);
+    return;
+  }
+  ++program_calls;  // the division may stop the program
+  l->text.prepend(div ? "XLT_DIV(" : "XLT_MOD(").append(", ").append(r->text).append(")");
+  l->span = kInt16;
+  l->primary = true;
+}
+
+// shl and shr, on 16 bits: a count outside 0..15 leaves 0, shr brings in zeros from the left.
+// A constant count is written as C's shift (shr of the value's 16 bits taken unsigned);
+// a count known only at run time calls the library's XLT_SHL or XLT_SHR (turbo.h).
+void Translator::shift(Expr* l, bool left, Expr* r) {
+  narrow(r);
+  std::optional<long> lv = l->value, n = r->value;
+  l->value.reset();
+  l->computed = true;
+  if (n && *n >= 0 && *n <= 15) {
+    if (left) {
+      if (!in_int({l->span.low * (1L << *n), l->span.high * (1L << *n)})) narrow(l);
+      l->text.prepend("(").append(" << ").append(r->text).append(")");
+      l->span = {l->span.low * (1L << *n), l->span.high * (1L << *n)};
+      if (lv) constant_result(l, *lv * (1L << *n));
+    } else {
+      // A value that is never negative (a byte's) is shifted as it is.
+      if (l->span.low < 0 || l->span.high > 65535) {
+        if (l->primary)
+          l->text.prepend("(unsigned short)");
+        else
+          l->text.prepend("(unsigned short)(").append(")");
+        l->span = {0, 65535};
+      }
+      l->text.prepend("(").append(" >> ").append(r->text).append(")");
+      l->span = {l->span.low >> *n, l->span.high >> *n};
+      if (lv) constant_result(l, (*lv & 0xFFFF) >> *n);
+    }
+  } else {
+    l->text.prepend(left ? "XLT_SHL(" : "XLT_SHR(").append(", ").append(r->text).append(")");
+    l->span = kInt16;
+    if (lv && n) {
+      long v = *n < 0 || *n > 15 ? 0 : left ? wrap16(*lv << *n) : (*lv & 0xFFFF) >> *n;
+      l->text = number_text(v);
+      constant(l, v);
+    }
+  }
+  l->primary = true;
 }
 
 // Designators: each piece knows the type of what it designates.
@@ -177,7 +356,21 @@ VarRef* Translator::result_designator(Sym* function, bool field_follows) {
 Expr* Translator::variable_expr(VarRef* ref) {
   syms.field_owner = nullptr;
   if (assign_target) target_ref = ref;  // the last one before := is the target
-  return expr(ref_text(ref), SymTab::base(ref->type));
+  Expr* e = expr(ref_text(ref), SymTab::base(ref->type));
+  // A name, or a VAR parameter's (*name), takes a cast as it is.
+  const std::string& t = e->text.str();
+  size_t from = t.rfind("(*", 0) == 0 && t.back() == ')' ? 2 : 0, to = from ? t.size() - 1 : t.size();
+  e->primary = to > from && std::all_of(t.begin() + from, t.begin() + to, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  // A constant's value (a typed constant is a variable).
+  const Sym* c = ref->refkind == RefKind::CON_ID && !ref->owner ? ref->sym : nullptr;
+  if (c && c->kind == Kind::constant && !c->typed && !c->text.empty() && integral(e->type)) {
+    char* end = nullptr;
+    long v = std::strtol(c->text.c_str(), &end, 10);
+    if (end != c->text.c_str() && *end == '\0' && v == wrap16(v)) constant(e, v);
+  }
+  return e;
 }
 
 // mem_address -> expression | expression ":" simple_expression
@@ -188,8 +381,11 @@ Expr* Translator::mem_address(Expr* address, Expr* offset) {
 }
 
 Expr* Translator::memory(bool word, Expr* address) {
-  return expr((word ? "XLT_memw_array[" : "XLT_mem_array[") + address->text + "]",
-              word ? syms.t_integer : syms.t_byte);
+  Expr* e = expr((word ? "XLT_memw_array[" : "XLT_mem_array[") + address->text + "]",
+                 word ? syms.t_integer : syms.t_byte);
+  if (word) e->span = {0, 4294967295L};  // the word array's elements are wider than an integer
+  e->primary = true;
+  return e;
 }
 
 Expr* Translator::port(bool word, Expr* address) {
@@ -209,10 +405,24 @@ std::string* Translator::literal(std::string* text, Sym* type) {
   return text;
 }
 
-Expr* Translator::literal_expr(std::string* text) { return expr(*text, SymTab::base(const_type)); }
+Expr* Translator::literal_expr(std::string* text) {
+  Expr* e = expr(*text, SymTab::base(const_type));
+  if (const_type == syms.t_integer) {
+    char* end = nullptr;
+    long v = std::strtol(text->c_str(), &end, 10);
+    if (end && *end == '\0') {
+      // 32768 (after a minus sign) is -32768 in 16 bits.
+      if (v != wrap16(v)) e->text = number_text(wrap16(v));
+      constant(e, wrap16(v));
+    }
+  }
+  e->primary = true;
+  return e;
+}
 
 Expr* Translator::parenthesised(Expr* e) {
   e->text.prepend("(").append(")");
+  e->primary = true;
   return e;
 }
 
@@ -220,6 +430,9 @@ Expr* Translator::size_of(Expr* e) {
   e->text.prepend("sizeof(").append(")");
   e->type = syms.t_integer;
   e->width.clear();
+  e->span = kInt16;
+  e->value.reset();
+  e->primary = true;
   return e;
 }
 
@@ -229,6 +442,9 @@ Expr* Translator::type_cast(Sym* type, Expr* e) {
   e->text.prepend("((" + type->cname + ")(").append("))");
   e->type = SymTab::base(type);
   e->width.clear();
+  e->span = type_span(e->type);
+  e->value.reset();
+  e->primary = true;
   return e;
 }
 
@@ -236,7 +452,15 @@ Expr* Translator::set_expr(std::string* text) { return expr(*text, syms.t_set); 
 
 Expr* Translator::signed_expr(std::string* sign, Expr* e) {
   e->text.prepend(*sign);
-  if (sign->find('-') != std::string::npos) e->computed = true;
+  if (sign->find('-') != std::string::npos) {
+    e->computed = true;
+    e->primary = false;
+    if (integral(e->type)) {
+      // -(-32768) is -32768 in 16 bits.
+      e->span = {-e->span.high, -e->span.low};
+      if (e->value) constant_result(e, -*e->value);
+    }
+  }
   return e;
 }
 
@@ -244,6 +468,8 @@ Expr* Translator::signed_expr(std::string* sign, Expr* e) {
 Expr* Translator::not_expr(Expr* e) {
   e->text.prepend(e->type == syms.t_boolean ? "!(" : "~(").append(")");
   e->computed = e->type != syms.t_boolean;
+  e->primary = true;
+  if (e->value) constant_result(e, ~*e->value);
   return e;
 }
 
@@ -251,8 +477,12 @@ static bool is_real(const Expr* e) { return kind_of(e->type) == Kind::real; }
 
 // A real operation as a call of the checking function `call` ("XLT_RADD(" ...) with both
 // operands; the result is a real.
-void Translator::real_operation(Expr* l, const char* call, const Expr* r) {
+void Translator::real_operation(Expr* l, const char* call, Expr* r) {
+  narrow(l);
+  narrow(r);
   l->text.prepend(call).append(", ").append(r->text).append(")");
+  l->value.reset();
+  l->primary = true;
   l->type = syms.t_real;
   ++program_calls;  // it may overflow
 }
@@ -260,7 +490,6 @@ void Translator::real_operation(Expr* l, const char* call, const Expr* r) {
 // term -> term multiplying_op not_factor: the left operand's type decides.
 Expr* Translator::multiply(Expr* l, int op, Expr* r) {
   check_mix(l->type, r->type);
-  const char* optext = operator_text(op);
   switch (kind_of(l->type)) {
     case Kind::bool_:
       if (op != p2::AND) report_fatal("Type error - boolean operation incorrect.\n");
@@ -275,13 +504,14 @@ Expr* Translator::multiply(Expr* l, int op, Expr* r) {
         // Real products and quotients are checked against the range of Turbo Pascal's real
         // (turbo.h); the call's parameters convert integral operands.
         real_operation(l, op == '/' ? "XLT_RDIV(" : "XLT_RMUL(", r);
-      } else if (op == p2::SHL || op == p2::SHR || op == p2::AND) {
-        l->text.prepend("(").append(optext).append(r->text).append(")");
+      } else if (op == p2::SHL || op == p2::SHR) {
+        shift(l, op == p2::SHL, r);
+      } else if (op == p2::DIV || op == p2::MOD) {
+        divide(l, op, r);
+      } else if (op == p2::AND) {
+        bitwise(l, op, r);
       } else {
-        // A division by a divisor known only at run time may stop the program (error 02).
-        if ((op == p2::DIV || op == p2::MOD) && r->text.str().find_first_not_of(" 0123456789") != std::string::npos)
-          ++program_calls;
-        l->text.append(optext).append(r->text);
+        arithmetic(l, op, r);
       }
       l->computed = true;
   }
@@ -325,11 +555,11 @@ Expr* Translator::add(Expr* l, int op, Expr* r) {
     return l;
   }
   if (op == p2::OR || op == p2::XOR)
-    l->text.prepend("(").append(optext).append(r->text).append(")");
+    bitwise(l, op, r);
   else if (is_real(l) || is_real(r))
     real_operation(l, op == '+' ? "XLT_RADD(" : "XLT_RSUB(", r);
   else
-    l->text.append(optext).append(r->text);
+    arithmetic(l, op, r);
   l->computed = true;
   if (r->type == syms.t_real) l->type = syms.t_real;
   return l;
@@ -346,6 +576,10 @@ static const Sym* char_array(const Sym* type) {
 // An array of characters compares its characters with the other operand's.
 Expr* Translator::compare(Expr* l, int op, Expr* r) {
   check_mix(l->type, r->type);
+  narrow(l);
+  narrow(r);
+  l->value.reset();
+  l->primary = false;
   std::string optext = operator_text(op);
   Kind rk = kind_of(r->type);
   const Sym* left_chars = char_array(l->type);
@@ -394,6 +628,9 @@ Expr* Translator::compare(Expr* l, int op, Expr* r) {
 }
 
 Expr* Translator::in_set(Expr* element, Expr* set) {
+  narrow(element);
+  element->value.reset();
+  element->primary = true;
   element->text.prepend("XLTSOP_tsincl((int)").append(",").append(set->text).append(")");
   element->type = syms.t_boolean;
   element->computed = false;

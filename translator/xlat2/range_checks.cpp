@@ -34,7 +34,7 @@ std::string string_capacity(const Sym* t) {
 }
 
 // The value of a C text that is a constant: a number, a character constant or the name of
-// a constant whose value is a number.
+// a constant whose value is a number (not a typed constant, which is a variable).
 std::optional<long> Translator::constant_value(const std::string& text) {
   if (text.empty()) return std::nullopt;
   if (text[0] == '\'') return char_code(text);
@@ -49,7 +49,7 @@ std::optional<long> Translator::constant_value(const std::string& text) {
   for (char c : text)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
   Sym* s = syms.find(text);
-  if (!s || s->kind != Kind::constant || s->cname != text || s->text.empty()) return std::nullopt;
+  if (!s || s->kind != Kind::constant || s->typed || s->cname != text || s->text.empty()) return std::nullopt;
   if (s->text[0] == '\'') return char_code(s->text);
   char* end = nullptr;
   long v = std::strtol(s->text.c_str(), &end, 10);
@@ -91,7 +91,8 @@ std::string Translator::checked_result(const std::string& value, Bounds b) {
 // which the assignment of their result checks.
 void Translator::range_check_result(const Sym* routine, const ExprList* args, Expr* call) {
   if (routine->name == "chr" && args && args->size() == 1) {
-    const Expr* code = (*args)[0];
+    Expr* code = (*args)[0];
+    narrow(code);  // the code's 16-bit value is checked
     call->text = "XLT_CHR(" + checked_value(code, syms.t_char) + ")";
   } else if (routine->name == "succ" || routine->name == "pred") {
     call->computed = call->text.str().rfind("XLT_PRED_BOOL(", 0) != 0;  // a negation stays boolean

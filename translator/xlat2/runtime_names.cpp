@@ -27,7 +27,8 @@ const char* const kFixedNames[] = {
     "XLTS_str2ch", "XLTS_result", "XLTS_chars_cmp", "XLT_ARR_PASS_BY_VALUE", "XLTST_concat", "XLTA_str_assign", "XLTA_arr_assign", "XLTSOP_tsmake",
     "XLTSOP_tsincl", "XLTSOP_tsunion", "XLTSOP_tsdiff", "XLTSOP_tsinter", "XLTSOP_tseq",
     "XLTSOP_tsnoteq", "XLTSOP_tslesseq", "XLTSOP_tsgrteq", "XLTSOP_tsassign", "XLTF_write_part",
-    "XLT_RADD", "XLT_RSUB", "XLT_RMUL", "XLT_RDIV", "XLT_STR_AT", "XLT_STR_PUT",
+    "XLT_RADD", "XLT_RSUB", "XLT_RMUL", "XLT_RDIV", "XLT_STR_AT", "XLT_STR_PUT", "XLT_DIV", "XLT_MOD",
+    "XLT_SHL", "XLT_SHR",
     // standard C the header must make available
     "malloc", "free", "exit", "sprintf", "strcmp",
 };

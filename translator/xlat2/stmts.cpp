@@ -44,6 +44,9 @@ void Translator::assignment(Expr* target, Expr* value) {
   Kind tk = t ? t->kind : Kind::untyped;
   Kind vk = value->type ? value->type->kind : Kind::untyped;
   check_mix(t, value->type);
+  // A store into an integer, byte or character keeps the low bits of a computed value, as
+  // Turbo Pascal's 16-bit arithmetic does; a real (and a range check) takes its 16-bit value.
+  if (tk == Kind::real || (range_checks() && tk != Kind::integer)) narrow(value);
   const std::string target_text = string_target(target);
   const char* x = target_text.c_str();
   const char* e = value->text.c_str();
@@ -109,6 +112,7 @@ void Translator::nested_end() { out.change_indent(-1); }
 
 // case_head -> CASE expression OF
 void Translator::case_head(Expr* selector) {
+  narrow(selector);
   out.emit("%sswitch ((int)(%s)) {\n", ind(), selector->text.c_str());
   out.change_indent(+1);
 }
@@ -167,11 +171,13 @@ void Translator::repeat_end(Expr* condition) {
 
 // for_statement: the final value is evaluated once, before the loop; after the loop the
 // variable is brought back to the last value the body saw.  A byte or char variable cannot go
-// past 255 (or below 0) to end the loop: its loop ends after the body has seen the final value.
+// past 255 (or below 0) to end the loop, nor an integer past 32767 (below -32768): its loop
+// ends after the body has seen the final value.
 void Translator::for_variable(const VarRef* ref) {
   if (!ref || changes_outside(ref)) note_effect();
   Kind k = base_kind(ref ? ref->type : nullptr);
-  for_loops_.push_back({k == Kind::byte_type || k == Kind::charac, 0});
+  const bool integer = k == Kind::integer || k == Kind::subrange;
+  for_loops_.push_back({integer || k == Kind::byte_type || k == Kind::charac, 0, integer});
 }
 
 // The value of a limit written as a number or a character literal; -1 when it is not one.
@@ -183,6 +189,7 @@ static long literal_value(const std::string& text) {
 }
 
 void Translator::for_header(std::string* var, Expr* first, Expr* last, bool down) {
+  narrow(last);
   int n = for_limit_counter++;
   out.emit("%s{\n%sint UPPER_LIMIT%d = %s;\n", ind(), ind(), n, last->text.c_str());
   const char* v = var->c_str();
@@ -190,16 +197,21 @@ void Translator::for_header(std::string* var, Expr* first, Expr* last, bool down
            down ? ">=" : "<=", n, down ? "--" : "++", v);
   statement_pending = true;
   out.change_indent(+1);
-  if (for_loops_.empty()) for_loops_.push_back({false, 0});
+  if (for_loops_.empty()) for_loops_.push_back({false, 0, false});
   for_loops_.back().limit = n;
-  // A literal final value inside the range ends the loop the usual way.
-  long final_value = literal_value(last->text.str());
-  if (final_value >= 0 && (down ? final_value > 0 : final_value < 255)) for_loops_.back().narrow = false;
+  // A literal final value inside the range ends the loop the usual way: below 255 (above 0)
+  // for a byte or character, below 32767 (above -32768) for an integer.
+  if (for_loops_.back().integer) {
+    if (last->value && (down ? *last->value > -32768 : *last->value < 32767)) for_loops_.back().narrow = false;
+  } else {
+    long final_value = literal_value(last->text.str());
+    if (final_value >= 0 && (down ? final_value > 0 : final_value < 255)) for_loops_.back().narrow = false;
+  }
   if (for_loops_.back().narrow) out.emit("%s{\n", ind());
 }
 
 void Translator::for_end(std::string* var, bool down) {
-  ForLoop loop = for_loops_.empty() ? ForLoop{false, 0} : for_loops_.back();
+  ForLoop loop = for_loops_.empty() ? ForLoop{false, 0, false} : for_loops_.back();
   if (!for_loops_.empty()) for_loops_.pop_back();
   if (loop.narrow) {
     out.emit("%sif (%s == UPPER_LIMIT%d) break;\n%s}\n", ind(), var->c_str(), loop.limit, ind());

@@ -283,7 +283,7 @@ int16_t SymTab::bound_value(std::string_view text) {
 }
 
 void SymTab::predeclare() {
-  t_integer = add("integer", "int", Kind::integer);
+  t_integer = add("integer", "short", Kind::integer);  // Turbo Pascal's 16 bits
   t_boolean = add("boolean", "bool", Kind::bool_);
   t_untyped = add("", "char", Kind::untyped);
   Sym* t = add("true", "TRUE", Kind::constant);

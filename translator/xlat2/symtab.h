@@ -46,6 +46,8 @@ struct Sym : scanner::ChainLinks<Sym> {
   // variables (output, input, globals, VAR parameters, the heap).  A FORWARD or EXTERNAL
   // routine has it until its body is read.
   bool effects = false;
+  // A typed constant: a variable with a first value, which the program may change.
+  bool typed = false;
   int16_t low = 0, high = 0;
   int16_t code = 0;
   int16_t nparams = 0;

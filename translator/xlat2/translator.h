@@ -22,6 +22,12 @@
 
 namespace xlat2 {
 
+// The bounds of an integer's value in C.
+struct Span {
+  long low, high;
+};
+constexpr Span kInt16{-32768, 32767};
+
 // An expression: its C text and its Pascal type.
 struct Expr {
   CText text;
@@ -29,6 +35,20 @@ struct Expr {
   std::string width;  // width text of a write or str argument; empty when none
   // The result of an integer operation, which may leave the bounds of its operands' type.
   bool computed = false;
+  // The bounds of an integer's value in C.  Turbo Pascal computes in 16 bits: where the C value
+  // may have left -32768..32767, the Pascal value is its lowest 16 bits, which Translator::narrow
+  // takes where they matter.  Sums and products stay in C's int while they fit in it, so that
+  // one cut serves a whole chain of them.
+  Span span = kInt16;
+  // The value of an integer constant expression (Turbo Pascal's, in 16 bits); its text then
+  // has this value in C as well.
+  std::optional<long> value;
+  // The text is one C operand (a name, a call, a parenthesised expression): a cast can go in
+  // front of it without parentheses.
+  bool primary = false;
+  // chr(code): the code's text, which ord gives back whole (chr cuts nothing in an expression).
+  const std::string* chr_code = nullptr;
+  Span chr_span = kInt16;
   // As an actual parameter: how many calls of the program's functions (and operations that
   // may end the program) had been read when the parameter was complete
   // (Translator::program_calls).
@@ -40,6 +60,8 @@ using ExprList = std::vector<Expr*>;
 
 // The kind of a type with its aliases followed.
 Kind base_kind(Sym* type);
+// Integers, bytes and their subranges: the values Turbo Pascal computes with in 16 bits.
+bool integral(Sym* type);
 // A real literal too small for Turbo Pascal's real (below 2^-128, about 2.9E-39) becomes 0.
 void zero_tiny_real(std::string* text);
 // Whether a built-in routine is one of those named.
@@ -230,7 +252,12 @@ class Translator : public scanner::Pass2Hooks {
   Expr* signed_expr(std::string* sign, Expr* e);
   Expr* not_expr(Expr* e);
   Expr* multiply(Expr* l, int op, Expr* r);
-  void real_operation(Expr* l, const char* call, const Expr* r);
+  void narrow(Expr* e);
+  void shift(Expr* l, bool left, Expr* r);
+  void arithmetic(Expr* l, int op, Expr* r);
+  void bitwise(Expr* l, int op, Expr* r);
+  void divide(Expr* l, int op, Expr* r);
+  void real_operation(Expr* l, const char* call, Expr* r);
   Expr* add(Expr* l, int op, Expr* r);
   Expr* compare(Expr* l, int op, Expr* r);
   Expr* in_set(Expr* element, Expr* set);
@@ -296,8 +323,9 @@ class Translator : public scanner::Pass2Hooks {
   void for_end(std::string* var, bool down);
   bool statement_pending = false;
   struct ForLoop {
-    bool narrow;  // a byte or char control variable
-    int limit;    // the number of its UPPER_LIMIT variable
+    bool narrow;   // the control variable may not go past the final value: the loop ends at it
+    int limit;     // the number of its UPPER_LIMIT variable
+    bool integer;  // an integer control variable (else a byte, char, boolean or enumeration)
   };
   std::vector<ForLoop> for_loops_;  // the open for statements, innermost last
   bool strlen_flag = false;

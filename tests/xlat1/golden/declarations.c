@@ -15,11 +15,11 @@ unsigned int huge * XLT_memw_array = 0;
 #define 	PLUS		((+(5)))
 
 #define 	GREETING		("it\'s\015\012")
-static int t = 5;
-static int v[3] = {1, 2, 3};
+static short t = 5;
+static short v[3] = {1, 2, 3};
 typedef struct INTERM_REC000_record {
-    int x;
-    int y;
+    short x;
+    short y;
     } INTERM_REC000;
 static INTERM_REC000 origin = {0, 1};
 static TURBOSET vowels;
@@ -48,7 +48,7 @@ typedef union {
     } VARIANT_type2;
 
 typedef struct node_record {
-    int key;
+    short key;
     pnode next;
     int kind;
     VARIANT_type2 variant_part;
@@ -58,13 +58,13 @@ typedef char name[(20)+1];
 static FILE_INFO f; 
 static FILE_INFO tx; 
 static const XLT_PIECE XLT_layout1[] = {
-    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_INT, 0, sizeof(short)},
     {XLT_P_END}};
 static FILE_INFO ints; 
 static pnode p; 
 static pnode q; 
-static int *w;
-static int *w2;
+static short *w;
+static short *w2;
 static char ch; 
 
 

@@ -10,7 +10,7 @@ unsigned int huge * XLT_memw_array = 0;
 typedef enum {
     udef_red,
     udef_green	}    color;
-typedef int INTER_ARR1[10];
+typedef short INTER_ARR1[10];
 static INTER_ARR1 a; 
 static int c; 
 main (argc,argv)

@@ -31,7 +31,7 @@ return(XLTS_result(Fretval));
 
 
 static void p(a, b)
-int a; 
+short a; 
 name b; 
 {
 

@@ -5,13 +5,13 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int total; 
+static short total; 
 
 #define 	LIMIT_2		(3)
-typedef int small_2;
+typedef short small_2;
 
 static void inner_outer(n)
-int *n; 
+short *n; 
 {
 small_2 i; 
 
@@ -28,7 +28,7 @@ small_2 i;
 #define 	LIMIT_2		(4)
 
 static void outer(n)
-int n; 
+short n; 
 {
 
    inner_outer(&(n));

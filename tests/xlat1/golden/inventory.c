@@ -19,7 +19,7 @@ typedef struct VNT0_case_tool_type_record {
 
 
 typedef struct VNT1_case_part_type_record {
-    int size;
+    short size;
     char code;
     } VNT1_case_part_type;
 
@@ -36,13 +36,13 @@ typedef union {
 
 typedef struct entry_record {
     word name;
-    int count;
+    short count;
     int k;
     VARIANT_type3 variant_part;
     } entry;
 typedef entry stock[100];
 static stock items; 
-static int used; 
+static short used; 
 static TURBOSET letters; 
 
 static double mass_report(e)
@@ -73,7 +73,7 @@ entry *e;
 
 static void line_report(e, total)
 entry *e; 
-int *total; 
+short *total; 
 {
 double w; 
 
@@ -88,8 +88,8 @@ double w;
 static void report(heading)
 word heading; 
 {
-int i; 
-int total; 
+short i; 
+short total; 
 INIT_STR_PASS_BY_VALUE;
 STR_PASS_BY_VALUE(heading,(20+1));
 
@@ -98,8 +98,10 @@ STR_PASS_BY_VALUE(heading,(20+1));
    {
    int UPPER_LIMIT0 = used;
    for (i = 1; i <= UPPER_LIMIT0; ++i)
+      {
       line_report(&(items[(i)-1]),&(total));
-   i--;
+      if (i == UPPER_LIMIT0) break;
+      }
    }
    XLTF_write(&XLT_CON,"%s%d\n",2,"Total: ",total);
 }

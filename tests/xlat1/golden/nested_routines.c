@@ -5,11 +5,11 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int g; 
+static short g; 
 
 static void b_a(x, n)
-int *x; 
-int *n; 
+short *x; 
+short *n; 
 {
 
    (*x) = (*x) + (*n) + g;
@@ -18,9 +18,9 @@ int *n;
 
 
 static void a(n)
-int n; 
+short n; 
 {
-int x; 
+short x; 
 
    x = 0;
    b_a(&(x),&(n));

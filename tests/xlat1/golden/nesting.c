@@ -5,10 +5,10 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int total; 
+static short total; 
 
 static void helper_a(x)
-int *x; 
+short *x; 
 {
 
    (*x) = (*x) + 1;
@@ -17,10 +17,10 @@ int *x;
 
 
 static void c_b_a(z, x, n, y)
-int *z; 
-int *x; 
-int *n; 
-int *y; 
+short *z; 
+short *x; 
+short *n; 
+short *y; 
 {
 
    (*z) = (*x) + (*n);
@@ -31,11 +31,11 @@ int *y;
 
 
 static void b_a(x, n, y)
-int *x; 
-int *n; 
-int *y; 
+short *x; 
+short *n; 
+short *y; 
 {
-int z; 
+short z; 
 
    z = 0;
    c_b_a(&(z),&((*x)),&((*n)),&((*y)));
@@ -45,10 +45,10 @@ int z;
 
 
 static void a(n)
-int n; 
+short n; 
 {
-int x; 
-int y; 
+short x; 
+short y; 
 
    x = 0;
    y = 1;

@@ -7,9 +7,9 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 /* A nested routine is written before the routine around it: it takes the R switch in force at
   its heading, and the switch of the routine around it is restored after it. */
-typedef int INTER_ARR1[3];
+typedef short INTER_ARR1[3];
 static INTER_ARR1 a; 
-static int i; 
+static short i; 
 
 static void inner_outer()
 {
@@ -21,7 +21,7 @@ static void inner_outer()
 
 static void outer()
 {
-int j; 
+short j; 
 
    j = 2;
    a[(j)-1] = 2;

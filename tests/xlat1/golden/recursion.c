@@ -7,9 +7,9 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 
 static void b_a(depth, x, n)
-int depth; 
-int *x; 
-int *n; 
+short depth; 
+short *x; 
+short *n; 
 {
 
    if (depth > 0)
@@ -20,9 +20,9 @@ int *n;
 
 
 static void a(n)
-int n; 
+short n; 
 {
-int x; 
+short x; 
 
    x = 0;
    b_a(3,&(x),&(n));

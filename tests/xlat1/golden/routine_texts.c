@@ -7,14 +7,14 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 /* Routines of different lengths one after the other at the same nesting level: each must
   reach the output whole, and nothing of a longer one before it. */
-static int total; 
+static short total; 
 
 static void innerlong_longone(a, first, second, b, c)
-int *a; 
-int *first; 
-int *second; 
-int *b; 
-int *c; 
+short *a; 
+short *first; 
+short *second; 
+short *b; 
+short *c; 
 {
 
    (*a) = (*first) + (*second);
@@ -27,12 +27,12 @@ int *c;
 
 
 static void longone(first, second)
-int first; 
-int second; 
+short first; 
+short second; 
 {
-int a; 
-int b; 
-int c; 
+short a; 
+short b; 
+short c; 
 
    innerlong_longone(&(a),&(first),&(second),&(b),&(c));
    XLTF_write(&XLT_CON,"%s%d\n",2,"long one done with a lot of text after it ",total);
@@ -49,8 +49,8 @@ static void USR_short()
 
 
 static void hi_middle(y, x)
-int *y; 
-int *x; 
+short *y; 
+short *x; 
 {
 
    (*y) = (*x);
@@ -58,11 +58,11 @@ int *x;
 
 
 
-static int middle(x)
-int x; 
+static short middle(x)
+short x; 
 {
-int y; 
-int Fretval; 
+short y; 
+short Fretval; 
 
    hi_middle(&(y),&(x));
    Fretval = y;

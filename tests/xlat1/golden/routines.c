@@ -5,9 +5,9 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int k; 
+static short k; 
 
-static int twice();
+static short twice();
 
 
 static void udef_clrscr()
@@ -20,7 +20,7 @@ static void udef_clrscr()
 
 static void show(buf, n)
 char *buf; 
-int n; 
+short n; 
 {
 
    XLTF_write(&XLT_CON,"%d\n",1,n);
@@ -34,10 +34,10 @@ PROCEDURE UDEF_draw (x1, y1, x2, y2, c:integer) ;
 extern void USR_asm();
 
 
-static int twice(x)
-int x; 
+static short twice(x)
+short x; 
 {
-int Fretval; 
+short Fretval; 
 
    Fretval = 2 * x;
 return(Fretval);

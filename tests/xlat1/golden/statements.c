@@ -6,28 +6,28 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef struct inner_record {
-    int v;
+    short v;
     } inner;
 typedef struct outer_record {
-    int v;
+    short v;
     inner i;
     } outer;
 static outer o; 
 typedef outer INTER_ARR1[5];
 static INTER_ARR1 a; 
-typedef int INTER_ARR2[5][5];
+typedef short INTER_ARR2[5][5];
 static INTER_ARR2 m; 
 static char c; 
-static int x; 
-static int k; 
-static int s; 
-static int i; 
+static short x; 
+static short k; 
+static short s; 
+static short i; 
 
-static int g(p, q)
-int p; 
-int q; 
+static short g(p, q)
+short p; 
+short q; 
 {
-int Fretval; 
+short Fretval; 
 
    Fretval = p + q;
 return(Fretval);
@@ -76,8 +76,8 @@ i++;
 }
 o.i.v = 0;
 a[(k)-1].v = 0;
-m[(g(x,k))-1][(2)-1] = m[(1)-1][(2)-1] * 2 / (3 - 1);
-x = XLT_mem_array[XLT_LONG_PTR(64,23)] + XLT_memw_array[XLT_LONG_PTR(0,2)];
+m[(g(x,k))-1][(2)-1] = (short)(m[(1)-1][(2)-1] * 2) / (3 - 1);
+x = XLT_mem_array[XLT_LONG_PTR(64,23)] + (short)XLT_memw_array[XLT_LONG_PTR(0,2)];
 XLT_port[96] = 1;
 if (!((XLTSOP_tsincl((int)x,XLTSOP_tsmake(1, 2, SETTO, 4,SETEND)))))
    x = -x;

@@ -5,14 +5,14 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-typedef int xlt_type1[3];
+typedef short xlt_type1[3];
 typedef struct xlt_type2_record {
-    int x;
+    short x;
     } xlt_type2;
 
 static void inner_outer(a, k, r)
 xlt_type1 a; 
-int *k; 
+short *k; 
 xlt_type2 *r; 
 {
 
@@ -26,7 +26,7 @@ static void outer()
 {
 xlt_type1 a; 
 xlt_type2 r; 
-int k; 
+short k; 
 
    k = 2;
    inner_outer(a,&(k),&(r));

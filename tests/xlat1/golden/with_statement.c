@@ -6,19 +6,19 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef struct rt_record {
-    int n;
+    short n;
     } rt;
 static rt r; 
-static int x; 
-static int i; 
-static int max; 
-typedef int INTER_ARR1[3][3];
+static short x; 
+static short i; 
+static short max; 
+typedef short INTER_ARR1[3][3];
 static INTER_ARR1 a; 
 
-static int f(k)
-int k; 
+static short f(k)
+short k; 
 {
-int Fretval; 
+short Fretval; 
 
    Fretval = k;
 return(Fretval);

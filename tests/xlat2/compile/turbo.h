@@ -46,6 +46,8 @@ long XLT_range_check_(long v, long lo, long hi, int code);
 #define XLT_RANGE(v, lo, hi) XLT_range_check_((v), (lo), (hi), 0x91)
 #define XLT_LONG_PTR(s, o) ((long)(s) * 16L + (o))
 char *XLT_STR_AT(char *s, int i);
+int XLT_DIV(), XLT_MOD();
+short XLT_SHL(), XLT_SHR();
 #define XLT_STR_PUT(s, i, c) ((void)(s), (void)(i), (void)(c))
 
 extern int CFLAG, IFLAG, XLT_later_layouts;

@@ -6,27 +6,27 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef char name[8];
-typedef int  *ptr;
-static int i; 
-static int w; 
-static int dp; 
+typedef short  *ptr;
+static short i; 
+static short w; 
+static short dp; 
 static double r; 
 static char s[(20)+1]; 
 static char c; 
 static bool b; 
 static FILE_INFO f; 
 static const XLT_PIECE XLT_layout1[] = {
-    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_INT, 0, sizeof(short)},
     {XLT_P_END}};
 static FILE_INFO g; 
 typedef unsigned char INTER_ARR1[128];
 static INTER_ARR1 buf; 
 static name nm; 
 static ptr p; 
-static int code; 
+static short code; 
 
 static void take(n, t)
-int *n; 
+short *n; 
 char t[(20)+1]; 
 {
 INIT_STR_PASS_BY_VALUE;
@@ -37,8 +37,8 @@ STR_PASS_BY_VALUE(t,(20+1));
 
 
 static void two(a, b)
-int a; 
-int b; 
+short a; 
+short b; 
 {
 
 }
@@ -59,7 +59,7 @@ XLTF_write(&XLT_CON,"%*.10le",1,8,r);
 XLTF_write(&XLT_CON,"%8.2lf",1,r);
 XLTF_write(&XLT_CON,"%*.*lf",1,w,dp,r);
 XLTF_write(&XLT_CON,"%*.*lf",1,w,2,r);
-XLTF_read(&XLT_KBD,"%d\n",1,&(i));
+XLTF_read(&XLT_KBD,"%hd\n",1,&(i));
 XLTF_read(&XLT_KBD,"%s",1,s);
 XLTF_read(&XLT_KBD,"%18le%c\n",2,&(r),&(c));
 XLTF_write(&f,"%d%s\n",2,i,s);
@@ -72,9 +72,9 @@ i = XLTM_I_sqr(3);
 r = XLTM_R_random( );
 b = XLT_PRED_BOOL(b);
 b = XLT_SUCC(b);
-p = (int *)malloc(sizeof(int));
+p = (short *)malloc(sizeof(short));
 XLTF_reset(&(f),sizeof(char),0,0L);
-XLTF_rewrite(&(g),sizeof(int),XLT_LAYOUT,XLT_layout1);
+XLTF_rewrite(&(g),sizeof(short),XLT_LAYOUT,XLT_layout1);
 XLTF_blockread(&(g),buf,1,0,0L);
 XLTF_blockread(&(g),buf,1,1,&(i));
 XLTG_textmode( 0,0L);

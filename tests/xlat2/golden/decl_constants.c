@@ -28,13 +28,13 @@ unsigned int huge * XLT_memw_array = 0;
 
 #define 	CTRL		('\007')
 static TURBOSET DIGITS;
-static int count = 3;
+static short count = 3;
 static char title[(10)+1] = "z";
-static int primes[3] = {2, 3, 5};
+static short primes[3] = {2, 3, 5};
 static char table[2][2] = {{'a', 'b'}, {'c', 'd'}};
 typedef struct point_record {
-    int x;
-    int y;
+    short x;
+    short y;
     } point;
 static point origin = {0, TOP};
 static TURBOSET hexset;
@@ -44,7 +44,7 @@ static void local()
 
 #define 	INNER		(7)
 TURBOSET VOWELS = XLTSOP_tsmake('a', 'e',SETEND);
-static int start = 1;
+static short start = 1;
 
 }
 

@@ -6,7 +6,7 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef char line[(80)+1];
-typedef int count;
+typedef short count;
 static line text; 
 static count integer2; 
 main (argc,argv)

@@ -6,7 +6,7 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef struct inner_record {
-    int a;
+    short a;
     } inner;
 typedef struct INTER_REC1_record {
     double u;
@@ -22,8 +22,8 @@ typedef struct outer_record {
     } outer;
 
 typedef struct VNT0_case_2_type_record {
-    int x;
-    int y;
+    short x;
+    short y;
     } VNT0_case_2_type;
 
 
@@ -39,12 +39,12 @@ typedef union {
 
 typedef struct shape_record {
     char name[(8)+1];
-    int tag;
+    short tag;
     VARIANT_type2 variant_part;
     } shape;
 
 typedef struct VNT3_case_65_type_record {
-    int a;
+    short a;
     } VNT3_case_65_type;
 
 
@@ -62,14 +62,14 @@ typedef struct letter_record {
     VARIANT_type5 variant_part;
     } letter;
 typedef struct INTERM_REC000_record {
-    int f;
+    short f;
     } INTERM_REC000;
 static INTERM_REC000 anon; 
 typedef enum {
     off,
     on	}    INTERM_ENUM1;
 static int mode; 
-typedef int INTER_ARR3[4];
+typedef short INTER_ARR3[4];
 static INTER_ARR3 list; 
 typedef char INTER_ARR4[2];
 typedef INTER_ARR4 INTER_ARR5[2];

@@ -7,10 +7,10 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef char word[(20)+1];
 typedef double vector[3];
-typedef int count;
+typedef short count;
 
 static char* name(n)
-int n; 
+short n; 
 {
 word Fretval; 
 Fretval[0] = '\0';
@@ -61,7 +61,7 @@ static void later();
 
 
 
-static int twice();
+static short twice();
 
 
 extern void asm1();
@@ -79,7 +79,7 @@ static void big()
 
 
 static void later(x)
-int x; 
+short x; 
 {
 
    big( );
@@ -87,10 +87,10 @@ int x;
 
 
 
-static int twice(x)
-int x; 
+static short twice(x)
+short x; 
 {
-int Fretval; 
+short Fretval; 
 
    Fretval = x * 2;
 return(Fretval);

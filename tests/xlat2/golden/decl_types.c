@@ -9,7 +9,7 @@ unsigned int huge * XLT_memw_array = 0;
 #define 	MAX		(10)
 
 #define 	TOP		(MAX)
-typedef int flags[2];
+typedef short flags[2];
 typedef unsigned char chars[256];
 typedef char bytes[256];
 typedef char ints[65535];
@@ -18,26 +18,26 @@ typedef enum {
     udef_red,
     udef_green,
     udef_blue	}    colour;
-typedef int shades[3];
+typedef short shades[3];
 typedef double matrix[2][3];
 typedef double INTER_ARR1[3];
 typedef INTER_ARR1 nested[2];
-typedef int bounded[10];
-typedef int letters[26];
+typedef short bounded[10];
+typedef short letters[26];
 typedef char line[(80)+1];
 typedef TURBOSET charset;
 typedef TURBOSET smallset;
 static const XLT_PIECE XLT_layout1[] = {
-    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_INT, 0, sizeof(short)},
     {XLT_P_END}};
 typedef FILE_INFO numbers;
 typedef FILE_INFO raw;
 typedef FILE_INFO plain;
-typedef int count;
-typedef int small;
+typedef short count;
+typedef short small;
 typedef struct node_record  *p;
 typedef struct node_record {
-    int value;
+    short value;
     p next;
     } node;
 

@@ -5,26 +5,26 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-typedef int vector[3];
+typedef short vector[3];
 typedef char word[(20)+1];
-static int x; 
-static int y; 
+static short x; 
+static short y; 
 static word w; 
-static int *screen;
-static int *alias;
+static short *screen;
+static short *alias;
 static XLT_string_type *text2;
 
 static void p(a, v, u, b, c)
-int *a; 
+short *a; 
 vector v; 
 char *u; 
-int b; 
+short b; 
 char c; 
 {
-int x; 
-int *over = (int*)a;
-int *under = (int*)&y;
-int *at = (int*)XLTH_ptr(64,23);
+short x; 
+short *over = (short*)a;
+short *under = (short*)&y;
+short *at = (short*)XLTH_ptr(64,23);
 
    x = (*a);
    (*over) = x;

@@ -5,7 +5,7 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int i; 
+static short i; 
 main (argc,argv)
 int argc;
 char *argv[];

@@ -25,14 +25,14 @@ unsigned int huge * XLT_memw_array = 0;
 
 #define 	LETTER		('x')
 static TURBOSET VOWELS;
-static int primes[3] = {2, 3, 5};
+static short primes[3] = {2, 3, 5};
 static char title[(10)+1] = "z";
 typedef enum {
     udef_red,
     udef_green,
     udef_blue	}    colour;
-typedef int small;
-typedef int range;
+typedef short small;
+typedef short range;
 typedef char name[(20)+1];
 typedef double matrix[3][101];
 typedef char INTER_ARR1[3];
@@ -56,15 +56,15 @@ typedef union {
     } VARIANT_type2;
 
 typedef struct node_record {
-    int key;
+    short key;
     link next;
     int tag;
     VARIANT_type2 variant_part;
     } node;
 
 typedef struct VNT3_case_1_type_record {
-    int x;
-    int y;
+    short x;
+    short y;
     } VNT3_case_1_type;
 
 
@@ -83,19 +83,19 @@ typedef struct shape_record {
     } shape;
 typedef TURBOSET letters;
 static const XLT_PIECE XLT_layout1[] = {
-    {XLT_P_INT, 0, sizeof(int)},
+    {XLT_P_INT, 0, sizeof(short)},
     {XLT_P_END}};
 typedef FILE_INFO intfile;
 typedef FILE_INFO anyfile;
 typedef FILE_INFO textfile;
 typedef struct point_record {
-    int px;
-    int py;
+    short px;
+    short py;
     } point;
 typedef point origin_t;
 static point origin = {0, 0};
-static int i; 
-static int j; 
+static short i; 
+static short j; 
 static char c; 
 static name s; 
 static matrix m; 
@@ -108,9 +108,9 @@ static intfile f;
 static textfile t; 
 static bool b; 
 static double r; 
-static int *w;
-static int *w2;
-static int *w3;
+static short *w;
+static short *w2;
+static short *w3;
 
 static void fwd();
 
@@ -122,7 +122,7 @@ extern void ext();
 extern void ext2();
 
 
-extern int fext();
+extern short fext();
 
 
 
@@ -137,11 +137,11 @@ static void ov()
 
 
 static void fwd(a, c2, u)
-int *a; 
+short *a; 
 char c2; 
 char *u; 
 {
-int k; 
+short k; 
 
    k = (*a);
    (*a) = k + XLT_ORD(c2);
@@ -161,11 +161,11 @@ return(Fretval);
 
 
 static point mk(v)
-int v; 
+short v; 
 {
 
 #define 	ONE		(1)
-typedef int pair[2];
+typedef short pair[2];
 pair q; 
 point Fretval; 
 
@@ -235,10 +235,10 @@ XLT_initialise_statics();
 XLT_setup_delay();
 LB10:
 i = 1;
-i = (i + 1) * 2 / 3 % 4 - -i;
+i = (short)((i + 1) * 2) / 3 % 4 - -i;
 r = XLT_RADD(XLT_RDIV(i, 2), RATIO);
 b = (((!(((i < j) && (i <= j)) || (i > j))) ^ (!(i >= j))) || ((i == j) && !((i != j))));
-i = ((i << 2) >> 1);
+i = ((unsigned short)(i << 2) >> 1);
 b = XLTSOP_tsincl((int)c,XLTSOP_tsmake('a', SETTO, 'z', '_',SETEND));
 cs =XLTSOP_tsassign(cs,XLTSOP_tsmake(SETEND));
 cs =XLTSOP_tsassign(cs,XLTSOP_tsdiff(XLTSOP_tsunion(VOWELS,XLTSOP_tsmake('q',SETEND)),XLTSOP_tsinter(XLTSOP_tsmake('a',SETEND),cs)));
@@ -255,7 +255,7 @@ p->key = primes[(2)-1];
 n.tag = udef_green;
 n.variant_part.VNTcase_udef_blue.g = 'x';
 sh.variant_part.VNTcase_1.x = sizeof(sh) + sizeof(node);
-i = ((int)(c)) + XLT_ORD(udef_blue);
+i = ((short)(c)) + XLT_ORD(udef_blue);
 XLT_mem_array[XLT_LONG_PTR(64,23)] = 0;
 XLT_memw_array[i] = 1;
 XLT_port[1016] = 2;
@@ -265,7 +265,7 @@ ov( );
 ext(ov);
 XLTF_write(&XLT_CON,"%s%*d%8.2lf%*.*lf%s\n",5,"i = ",5,i,r,i,j,r,s);
 XLTF_write(&t,"%c",1,c);
-XLTF_read(&XLT_KBD,"%d%s\n",2,&(i),s);
+XLTF_read(&XLT_KBD,"%hd%s\n",2,&(i),s);
 if (i > 0)
    i = 0;
 else 

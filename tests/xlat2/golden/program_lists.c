@@ -8,15 +8,15 @@ unsigned int huge * XLT_memw_array = 0;
 /* A sorted list of numbers read from the keyboard. */
 typedef struct item_record  *link;
 typedef struct item_record {
-    int value;
+    short value;
     link next;
     } item;
 static link head; 
-static int n; 
-static int count; 
+static short n; 
+static short count; 
 
 static void udef_insert(v, list)
-int v; 
+short v; 
 link *list; 
 {
 link cell; 
@@ -41,11 +41,11 @@ link here;
 
 
 
-static int total(list)
+static short total(list)
 link list; 
 {
-int sum; 
-int Fretval; 
+short sum; 
+short Fretval; 
 
    sum = 0;
    while (list != NIL)
@@ -83,7 +83,7 @@ head = NIL;
 count = 0;
 do
    {
-   XLTF_read(&XLT_KBD,"%d\n",1,&(n));
+   XLTF_read(&XLT_KBD,"%hd\n",1,&(n));
    if (n != 0)
       {
       udef_insert(n,&(head));

@@ -10,13 +10,13 @@ unsigned int huge * XLT_memw_array = 0;
 #define 	MAXLEN		(80)
 static TURBOSET LETTERS;
 typedef char line[(MAXLEN)+1];
-typedef int tally[10];
+typedef short tally[10];
 static FILE_INFO f; 
 static line s; 
 static line w; 
-static int i; 
-static int words; 
-static int caps; 
+static short i; 
+static short words; 
+static short caps; 
 static char c; 
 static tally digits; 
 static bool inword; 
@@ -25,7 +25,7 @@ static double ratio;
 static char* upper(t)
 line t; 
 {
-int k; 
+short k; 
 line Fretval; 
 Fretval[0] = '\0';
 INIT_STR_PASS_BY_VALUE;
@@ -34,8 +34,10 @@ STR_PASS_BY_VALUE(t,(MAXLEN+1));
    {
    int UPPER_LIMIT0 = XLT_LENGTH(t);
    for (k = 1; k <= UPPER_LIMIT0; ++k)
+      {
       XLT_STR_PUT(t,k,XLTV_upcase((*XLT_STR_AT(t,k))));
-   k--;
+      if (k == UPPER_LIMIT0) break;
+      }
    }
    XLTA_str_assign(Fretval,t);
 return(XLTS_result(Fretval));
@@ -83,6 +85,7 @@ while (!(XLTF_eof(&(f))))
    {
    int UPPER_LIMIT2 = XLT_LENGTH(s);
    for (i = 1; i <= UPPER_LIMIT2; ++i)
+      {
       {
       c = (*XLT_STR_AT(s,i));
       if (XLTSOP_tsincl((int)c,LETTERS))
@@ -138,7 +141,8 @@ while (!(XLTF_eof(&(f))))
             break;
       }
       }
-   i--;
+      if (i == UPPER_LIMIT2) break;
+      }
    }
    }
 XLTF_close(&(f));

@@ -12,24 +12,24 @@ typedef enum {
     apple,
     pear,
     plum	}    col;
-typedef int small;
+typedef short small;
 typedef char letters;
-typedef int INTER_ARR1[8];
+typedef short INTER_ARR1[8];
 static INTER_ARR1 a; 
 typedef unsigned char INTER_ARR2[10][3];
 static INTER_ARR2 m; 
-typedef int INTER_ARR3[256];
+typedef short INTER_ARR3[256];
 static INTER_ARR3 w; 
 static char s[(5)+1]; 
 static unsigned char b; 
-static int i; 
+static short i; 
 static int c; 
 static small sm; 
 static char ch; 
 static letters l; 
 
 static small f(x)
-int x; 
+short x; 
 {
 small Fretval; 
 

@@ -5,10 +5,10 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-typedef int INTER_ARR1[5];
+typedef short INTER_ARR1[5];
 
 typedef struct VNT0_case_1_type_record {
-    int x;
+    short x;
     } VNT0_case_1_type;
 
 
@@ -18,28 +18,28 @@ typedef union {
 
 typedef struct rec_record {
     INTER_ARR1 a;
-    int f;
+    short f;
     struct rec_record  *next;
     VARIANT_type1 variant_part;
     } rec;
-typedef int idx;
+typedef short idx;
 typedef char line[(10)+1];
 typedef enum {
     udef_red,
     udef_green	}    colour;
-typedef int INTER_ARR2[10];
+typedef short INTER_ARR2[10];
 static INTER_ARR2 a; 
-typedef int INTER_ARR3[11];
+typedef short INTER_ARR3[11];
 static INTER_ARR3 b; 
-typedef int INTER_ARR4[10];
+typedef short INTER_ARR4[10];
 static INTER_ARR4 z; 
-typedef int INTER_ARR5[2];
+typedef short INTER_ARR5[2];
 static INTER_ARR5 e; 
-typedef int INTER_ARR6[256];
+typedef short INTER_ARR6[256];
 static INTER_ARR6 ch; 
-typedef int INTER_ARR7[2];
+typedef short INTER_ARR7[2];
 static INTER_ARR7 bo; 
-typedef int INTER_ARR8[10];
+typedef short INTER_ARR8[10];
 static INTER_ARR8 al; 
 typedef double INTER_ARR9[2][3];
 static INTER_ARR9 m; 
@@ -48,16 +48,16 @@ typedef char (INTER_ARR10[3])[(5)+1];
 static INTER_ARR10 words; 
 static rec  *p; 
 static rec r; 
-static int i; 
-static int j; 
+static short i; 
+static short j; 
 static char c; 
 static line  *ps; 
 
-static int g(u, v)
-int u; 
-int v; 
+static short g(u, v)
+short u; 
+short v; 
 {
-int Fretval; 
+short Fretval; 
 
    Fretval = u;
 return(Fretval);
@@ -66,7 +66,7 @@ return(Fretval);
 
 
 static void q(x, v, arr)
-int *x; 
+short *x; 
 rec *v; 
 idx *arr; 
 {

@@ -9,7 +9,7 @@ typedef double row[3];
 typedef double INTER_ARR1[2][3];
 static INTER_ARR1 m; 
 static row r; 
-static int i; 
+static short i; 
 main (argc,argv)
 int argc;
 char *argv[];

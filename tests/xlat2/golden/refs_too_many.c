@@ -5,7 +5,7 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-typedef int INTER_ARR1[3];
+typedef short INTER_ARR1[3];
 static INTER_ARR1 a; 
 main (argc,argv)
 int argc;

@@ -5,22 +5,24 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-static int i; 
-static int j; 
+static short i; 
+static short j; 
 static char c; 
 static char s[(10)+1]; 
 static bool b; 
 
-static int f(n)
-int n; 
+static short f(n)
+short n; 
 {
-int Fretval; 
+short Fretval; 
 
    {
    int UPPER_LIMIT0 = n;
    for (i = 1; i <= UPPER_LIMIT0; ++i)
+      {
 ;
-   i--;
+      if (i == UPPER_LIMIT0) break;
+      }
    }
    Fretval = n;
 return(Fretval);
@@ -37,8 +39,10 @@ static void loops()
       {
       int UPPER_LIMIT2 = j;
       for (i = 1; i <= UPPER_LIMIT2; ++i)
+         {
          i = i;
-      i--;
+         if (i == UPPER_LIMIT2) break;
+         }
       }
    j++;
    }

@@ -9,8 +9,8 @@ typedef enum {
     udef_circle,
     udef_square	}    kind;
 typedef struct point_record {
-    int x;
-    int y;
+    short x;
+    short y;
     } point;
 typedef point INTER_ARR1[4];
 typedef bool INTER_ARR2[2][3];
@@ -21,7 +21,7 @@ typedef struct VNT0_case_udef_circle_type_record {
 
 
 typedef struct VNT1_case_udef_square_type_record {
-    int side;
+    short side;
     bool filled;
     } VNT1_case_udef_square_type;
 

@@ -7,13 +7,13 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 /* One call per item where an item calls a function that has effects (ioresult too); one call
   otherwise. */
-static int n; 
+static short n; 
 
-static int twice(k)
-int k; 
+static short twice(k)
+short k; 
 {
-int t; 
-int Fretval; 
+short t; 
+short Fretval; 
 
    t = k * 2;
    Fretval = t;
@@ -22,10 +22,10 @@ return(Fretval);
 
 
 
-static int noisy(k)
-int k; 
+static short noisy(k)
+short k; 
 {
-int Fretval; 
+short Fretval; 
 
    XLTF_write(&XLT_CON,"%c%d%c",3,'[',k,']');
    Fretval = k;
@@ -34,9 +34,9 @@ return(Fretval);
 
 
 
-static int bump()
+static short bump()
 {
-int Fretval; 
+short Fretval; 
 
    n = n + 1;
    Fretval = n;
