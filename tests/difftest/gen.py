@@ -6,7 +6,9 @@
 The program is a function of SEED only.  It is valid Turbo Pascal 3 and
 avoids every area where a 16-bit-integer compiler and this translator may
 legitimately disagree: all integer values (intermediate ones included) stay
-in -32768..32767, no index or subrange leaves its bounds, no variable is
+in -32768..32767 but in the wrap sections (sec_wrap: + - * and shl results
+of any size stored into integers, byte arithmetic cut when stored, under
+{$R-}), no index or subrange leaves its bounds, no variable is
 read before it is assigned, reals are printed only where the printed digits
 cannot depend on the last bit, and nothing depends on evaluation order or
 short-circuit evaluation.  Every computed value is written or folded into a
@@ -2755,11 +2757,81 @@ def sec_params(p):
     p.main.w('ck(paramcount);')
 
 
+def sec_wrap(p):
+    """16-bit wrap-around: integer + - * shl results of any size stored into integers, and
+    byte arithmetic cut when stored.  The reference compiler computes an expression in a wider
+    integer and cuts it when it is stored, Turbo Pascal wraps every operation at 16 bits: for
+    + - * and shl the stored 16 bits are the same, so only stored results are written,
+    compared, divided or shifted right (then only when not negative).  The statements run
+    under {$R-}, where storing a wider value is no range error."""
+    r = p.r
+    name = p.nm('wrap')
+    pa, pb = p.nm('pa'), p.nm('pb')
+    ws = [p.nm('w') for _ in range(r.randint(3, 5))]
+    wb = p.nm('wb')
+    e = E()
+    e.w('procedure %s(%s, %s: integer);' % (name, pa, pb))
+    e.w('var %s: integer;' % ', '.join(ws))
+    e.w('  %s: byte;' % wb)
+    e.begin()
+    e.w(directive(r, ['R-']))
+    known = [pa, pb]
+
+    def factor():
+        k = r.random()
+        if k < 0.5 and known:
+            return r.choice(known)
+        if k < 0.8:
+            return lit(r.randint(-32768 + 1, 32767))
+        return '(%s %s %s)' % (r.choice(known), r.choice(['+', '-']), r.choice(known))
+
+    def term():
+        # at most three factors of at most 2^16 each, so that the reference compiler's wider
+        # arithmetic never overflows
+        return ' * '.join(factor() for _ in range(r.randint(1, 3)))
+
+    def wide():
+        parts = [term()]
+        for _ in range(r.randint(0, 2)):
+            parts.append(r.choice(['+', '-']))
+            parts.append(term())
+        return ' '.join(parts)
+
+    for w in ws:
+        e.w('%s := %s;' % (w, wide()))
+        known.append(w)
+    e.w('%s := %d;' % (wb, r.randint(0, 255)))
+    for _ in range(r.randint(3, 6)):
+        k = r.random()
+        a, b = r.choice(ws), r.choice(ws)
+        t = r.choice(ws)
+        if k < 0.3:
+            e.w('%s := %s;' % (t, wide()))
+        elif k < 0.45:
+            e.w('%s := %s shl %d;' % (t, a, r.randint(0, 15)))
+        elif k < 0.55:
+            e.w('if %s >= 0 then %s := %s shr %d;' % (a, t, a, r.randint(0, 15)))
+        elif k < 0.7:
+            e.w('if (%s <> 0) and (%s <> -1) then %s := %s %s %s;' % (b, b, t, a, r.choice(['div', 'mod']), b))
+        elif k < 0.85:
+            e.w('%s := %s %s %d;' % (wb, wb, r.choice(['+', '-', '*']), r.randint(1, 300)))
+            e.w('%s := %s + %s;' % (t, t, wb))
+        else:
+            e.w('%s := %s;' % (t, r.choice(['hi(%s)', 'lo(%s)', 'swap(%s)', 'abs(%s)', '-%s']) % a))
+    e.w('ck(ord(%s < %s) + 2 * ord(%s > 0));' % (ws[0], ws[1], ws[-1]))
+    e.w(directive(r, ['R+']))
+    p.show(e, 'X', [('i', w) for w in ws] + [('i', wb)])
+    e.end()
+    p.routines.append(e.out)
+    for _ in range(r.randint(1, 2)):
+        p.main.w('%s(%d, %d);' % (name, r.randint(-32767, 32767), r.randint(-999, 999)))
+
+
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
             sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr,
             sec_exits, sec_textio, sec_strparm, sec_forbc, sec_variants, sec_params,
-            sec_bytefiles, sec_wrfuncs]
+            sec_bytefiles, sec_wrfuncs, sec_wrap]
 
 
 DIRWORDS = ['no range checks', 'checks on', 'options', 'set here', 'io checks again',
