@@ -257,6 +257,10 @@ class Prog:
                 return '(%s mod %s)' % (t, dt), max(-k, lo), 0, ka
             return '(%s mod %s)' % (t, dt), -k, k, ka
         if op == 'abs':
+            # the reference compiler cannot choose an abs for the square of an unsigned
+            # expression (sqr(b shr 2)): the operand is an integer there
+            if t.startswith('sqr('):
+                t = 'integer(%s)' % t
             return 'abs(%s)' % t, (lo if lo >= 0 else 0), max(abs(lo), abs(hi)), ka
         if op == 'sqr':
             m = max(abs(lo), abs(hi))

@@ -37,8 +37,8 @@ DATA_PROGRAMS = {
 REAL = "reals are C doubles: the digit depends on the 6-byte real's shorter mantissa or exponent range"
 CSTRING = "strings are C strings: #0 inside a string, characters past the length, absolute bytes over it"
 LINEFEED = "a line feed alone ends a line here, where DOS keeps it as a character"
-INT16 = "integer is 32 bits until the 16-bit data model lands"
-REASONS = (REAL, CSTRING, LINEFEED, INT16)
+SIZES = "sizes in memory: a real takes 8 bytes, a boolean or enumeration 4, a set 32, a pointer 8, until Turbo Pascal's sizes land"
+REASONS = (REAL, CSTRING, LINEFEED, SIZES)
 
 # Cases that this system cannot pass, each with its reason.
 KNOWN = {
@@ -60,13 +60,12 @@ KNOWN = {
     # DOS keeps a line feed alone as a character of the line.
     "files_14_lf_only": LINEFEED,
     "files_52_lf_not_line_end": LINEFEED,
-    # 16-bit integers and Turbo Pascal's sizes.
-    "set_12_sizeof_sets": INT16,            # sizeof of a small set is 1 or 2 there
-    "set_14_sizeof_small": INT16,
-    "int16_37_sizeof_basic": INT16,
-    # The data files of Turbo Pascal 3: 16-bit integers, 6-byte reals, its record layouts.
-    "files/WF": INT16,
-    "files/DATAMODEL": INT16,
+    # Turbo Pascal's sizes in memory.
+    "set_12_sizeof_sets": SIZES,            # sizeof of a small set is 1 or 2 there
+    "set_14_sizeof_small": SIZES,
+    "int16_37_sizeof_basic": SIZES,         # boolean and enumeration 1, real 6 there
+    "files/WF": SIZES,                      # prints sizeof(Rec) 52 (its files are the same)
+    "files/DATAMODEL": SIZES,               # prints the sizes of sets, an enumeration, a pointer
 }
 
 # Error lines are the ones Turbo Pascal showed on the screen.
@@ -100,7 +99,7 @@ def first_difference(want, got):
     return "the same lines"
 
 
-def run_case(xlat, name):
+def run_case(xlat, name, files_only=False):
     """Runs one case ("NAME" of cases/, or "files/NAME"); returns None when it passes, else a
     one-line account."""
     data = DATA_PROGRAMS.get(name[len("files/"):], {}) if name.startswith("files/") else None
@@ -117,6 +116,11 @@ def run_case(xlat, name):
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
         except subprocess.TimeoutExpired:
             return "did not end within 60 seconds"
+        for f in (data or {}).get("writes", []):
+            if read(os.path.join(work, f), None) != read(os.path.join(FILES, f)):
+                return "%s is not the same, byte for byte" % f
+        if files_only:
+            return None
         want_out = read(base + ".out")
         want_err = error_lines(read(base + ".err"))
         want_status = int(read(base + ".status", b"0").strip() or b"0")
@@ -130,9 +134,6 @@ def run_case(xlat, name):
             return "error lines, " + first_difference(want_err, got_err)
         if p.returncode != want_status:
             return "status %d, not %d" % (p.returncode, want_status)
-        for f in (data or {}).get("writes", []):
-            if read(os.path.join(work, f), None) != read(os.path.join(FILES, f)):
-                return "%s is not the same, byte for byte" % f
         return None
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -143,6 +144,8 @@ def main():
     ap.add_argument("--xlat", required=True)
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--all", action="store_true", help="also report listed cases that fail")
+    ap.add_argument("--files-only", action="store_true",
+                    help="compare only the data files the programs of files/ write (for a listed one)")
     ap.add_argument("names", nargs="*")
     args = ap.parse_args()
     xlat = os.path.abspath(args.xlat)
@@ -156,7 +159,12 @@ def main():
     if unknown:
         sys.exit("no such case: " + ", ".join(unknown))
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(lambda n: (n, run_case(xlat, n)), names))
+        results = list(pool.map(lambda n: (n, run_case(xlat, n, args.files_only)), names))
+    if args.files_only:
+        for name, problem in results:
+            print("%s: %s" % (name, problem or "the data files are the same"))
+        print("%d of %d write the same data files" % (sum(p is None for _, p in results), len(results)))
+        return 1 if any(p for _, p in results) else 0
     passed = failed = listed = 0
     for name, problem in results:
         if name in KNOWN:
