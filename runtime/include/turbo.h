@@ -25,7 +25,7 @@
 
 #define huge
 
-typedef int bool;
+typedef unsigned char bool; /* one byte, as in Turbo Pascal */
 typedef char *address;
 typedef char XLT_string_type[256];
 

@@ -122,7 +122,7 @@ std::string DeclWriter::text(Sym* sym) {
             x_.syms.set_name(t, name);
             write(t);
           }
-          base = "int";
+          base = t->cname;
           break;
         }
         cur = t;
@@ -146,14 +146,16 @@ void DeclWriter::write(Sym* sym) {
 
   switch (sym->kind) {
     case Kind::scalar: {
-      out.put("typedef enum {\n");
+      // The constants are a C enumeration; a value of the type takes one byte, as in Turbo
+      // Pascal.
+      out.put("enum {\n");
       const SymList* values = sym->list;
       size_t n = values ? values->size() : 0;
       for (size_t i = 0; i < n; ++i) {
         out.emit("    %s", (*values)[i]->cname.c_str());
         if (i + 1 < n) out.put(",\n");
       }
-      out.emit("\t}    %s;\n", sym->cname.c_str());
+      out.emit("\t};\ntypedef unsigned char %s;\n", sym->cname.c_str());
       return;
     }
     case Kind::records:

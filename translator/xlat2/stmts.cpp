@@ -170,14 +170,16 @@ void Translator::repeat_end(Expr* condition) {
 }
 
 // for_statement: the final value is evaluated once, before the loop; after the loop the
-// variable is brought back to the last value the body saw.  A byte or char variable cannot go
-// past 255 (or below 0) to end the loop, nor an integer past 32767 (below -32768): its loop
+// variable is brought back to the last value the body saw.  A byte, char, enumeration or boolean
+// variable cannot go past 255 (or below 0) to end the loop, nor an integer past 32767 (below -32768): its loop
 // ends after the body has seen the final value.
 void Translator::for_variable(const VarRef* ref) {
   if (!ref || changes_outside(ref)) note_effect();
   Kind k = base_kind(ref ? ref->type : nullptr);
   const bool integer = k == Kind::integer || k == Kind::subrange;
-  for_loops_.push_back({integer || k == Kind::byte_type || k == Kind::charac, 0, integer});
+  // Enumerations and booleans are single bytes as well.
+  for_loops_.push_back({integer || k == Kind::byte_type || k == Kind::charac || k == Kind::scalar || k == Kind::bool_, 0,
+                        integer});
 }
 
 // The value of a limit written as a number or a character literal; -1 when it is not one.

@@ -24,9 +24,10 @@ typedef struct INTERM_REC000_record {
 static INTERM_REC000 origin = {0, 1};
 static TURBOSET vowels;
 typedef char r;
-typedef enum {
+enum {
     udef_black,
-    x	}    e;
+    x	};
+typedef unsigned char e;
 typedef TURBOSET s;
 typedef TURBOSET bits;
 typedef struct node_record  *pnode;
@@ -50,7 +51,7 @@ typedef union {
 typedef struct node_record {
     short key;
     pnode next;
-    int kind;
+    e kind;
     VARIANT_type2 variant_part;
     } node;
 typedef bool grid[10][256];

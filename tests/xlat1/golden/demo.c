@@ -7,12 +7,13 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 
 #define 	MAX		(10)
-typedef enum {
+enum {
     udef_red,
-    udef_green	}    color;
+    udef_green	};
+typedef unsigned char color;
 typedef short INTER_ARR1[10];
 static INTER_ARR1 a; 
-static int c; 
+static color c; 
 main (argc,argv)
 int argc;
 char *argv[];

@@ -8,10 +8,11 @@ unsigned int huge * XLT_memw_array = 0;
 #include	"items.in3"
 static char (categories[3])[(8)+1] = {"tools", "parts", "misc"};
 static TURBOSET vowels;
-typedef enum {
+enum {
     tool,
     part,
-    other	}    kind;
+    other	};
+typedef unsigned char kind;
 
 typedef struct VNT0_case_tool_type_record {
     double weight;
@@ -37,7 +38,7 @@ typedef union {
 typedef struct entry_record {
     word name;
     short count;
-    int k;
+    kind k;
     VARIANT_type3 variant_part;
     } entry;
 typedef entry stock[100];

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #define huge
-typedef int bool;
+typedef unsigned char bool;
 typedef struct { unsigned char bits[32]; } TURBOSET;
 typedef struct { int handle; } FILE_INFO;
 typedef char *address;

@@ -12,12 +12,13 @@ typedef struct INTER_REC1_record {
     double u;
     double v;
     } INTER_REC1;
-typedef enum {
+enum {
     small,
-    large	}    INTER_ENUM2;
+    large	};
+typedef unsigned char INTER_ENUM2;
 typedef struct outer_record {
     INTER_REC1 p;
-    int kind;
+    INTER_ENUM2 kind;
     inner tail;
     } outer;
 
@@ -65,10 +66,11 @@ typedef struct INTERM_REC000_record {
     short f;
     } INTERM_REC000;
 static INTERM_REC000 anon; 
-typedef enum {
+enum {
     off,
-    on	}    INTERM_ENUM1;
-static int mode; 
+    on	};
+typedef unsigned char INTERM_ENUM1;
+static INTERM_ENUM1 mode; 
 typedef short INTER_ARR3[4];
 static INTER_ARR3 list; 
 typedef char INTER_ARR4[2];

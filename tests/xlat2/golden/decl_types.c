@@ -14,10 +14,11 @@ typedef unsigned char chars[256];
 typedef char bytes[256];
 typedef char ints[65535];
 typedef double centred[11];
-typedef enum {
+enum {
     udef_red,
     udef_green,
-    udef_blue	}    colour;
+    udef_blue	};
+typedef unsigned char colour;
 typedef short shades[3];
 typedef double matrix[2][3];
 typedef double INTER_ARR1[3];

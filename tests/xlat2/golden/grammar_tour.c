@@ -27,10 +27,11 @@ unsigned int huge * XLT_memw_array = 0;
 static TURBOSET VOWELS;
 static short primes[3] = {2, 3, 5};
 static char title[(10)+1] = "z";
-typedef enum {
+enum {
     udef_red,
     udef_green,
-    udef_blue	}    colour;
+    udef_blue	};
+typedef unsigned char colour;
 typedef short small;
 typedef short range;
 typedef char name[(20)+1];
@@ -58,7 +59,7 @@ typedef union {
 typedef struct node_record {
     short key;
     link next;
-    int tag;
+    colour tag;
     VARIANT_type2 variant_part;
     } node;
 

@@ -8,10 +8,11 @@ unsigned int huge * XLT_memw_array = 0;
 /* Under R+ indexes, values assigned to subranges, bytes, chars and enumerations (results of
   succ, pred and integer operations among them) and the codes given to chr are checked;
   constants within their bounds and values of a type within the target's are not. */
-typedef enum {
+enum {
     apple,
     pear,
-    plum	}    col;
+    plum	};
+typedef unsigned char col;
 typedef short small;
 typedef char letters;
 typedef short INTER_ARR1[8];
@@ -23,7 +24,7 @@ static INTER_ARR3 w;
 static char s[(5)+1]; 
 static unsigned char b; 
 static short i; 
-static int c; 
+static col c; 
 static small sm; 
 static char ch; 
 static letters l; 

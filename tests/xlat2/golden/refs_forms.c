@@ -24,9 +24,10 @@ typedef struct rec_record {
     } rec;
 typedef short idx;
 typedef char line[(10)+1];
-typedef enum {
+enum {
     udef_red,
-    udef_green	}    colour;
+    udef_green	};
+typedef unsigned char colour;
 typedef short INTER_ARR2[10];
 static INTER_ARR2 a; 
 typedef short INTER_ARR3[11];

@@ -5,9 +5,10 @@ int XLT_paramcount;
 char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
-typedef enum {
+enum {
     udef_circle,
-    udef_square	}    kind;
+    udef_square	};
+typedef unsigned char kind;
 typedef struct point_record {
     short x;
     short y;
@@ -37,7 +38,7 @@ typedef struct shape_record {
     INTER_ARR2 marks;
     TURBOSET low;
     struct shape_record  *next;
-    int k;
+    kind k;
     VARIANT_type2 variant_part;
     } shape;
 static const XLT_PIECE XLT_layout1[] = {
