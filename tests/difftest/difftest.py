@@ -2,7 +2,8 @@
 """Differential test: random Turbo Pascal programs (gen.py), each translated and run with
 "xlat --run" and built and run with Free Pascal in Turbo mode (fpc -Mtp), the oracle.  The two
 outputs must be the same, reals in the default E form compared by value (their layouts differ
-by design).
+by design), and so must the bytes of the typed files of records the programs leave behind
+(tr*.dat).
 
     difftest.py [--xlat PATH] [--jobs N] [--keep DIR] FIRST [LAST]
 
@@ -51,6 +52,22 @@ def first_difference(expected, actual):
     return None
 
 
+def data_file_difference(fdir, xdir):
+    """The typed files of records the programs leave behind (tr*.dat) must hold the same
+    bytes; None when they do."""
+    names = sorted(set(f for d in (fdir, xdir) for f in os.listdir(d) if f.startswith("tr") and f.endswith(".dat")))
+    for name in names:
+        try:
+            with open(os.path.join(fdir, name), "rb") as a, open(os.path.join(xdir, name), "rb") as b:
+                want, got = a.read(), b.read()
+        except FileNotFoundError:
+            return f"{name} is written by only one of the programs"
+        if want != got:
+            at = next((i for i in range(min(len(want), len(got))) if want[i] != got[i]), min(len(want), len(got)))
+            return f"{name} differs at byte {at} (fpc {len(want)} bytes, xlat {len(got)})"
+    return None
+
+
 def check(seed, xlat, keep):
     """Returns (seed, lines, None) when the seed passes, else (seed, lines, reason)."""
     work = tempfile.mkdtemp(prefix=f"difftest{seed}-")
@@ -84,6 +101,8 @@ def check(seed, xlat, keep):
         diff = first_difference(expected, actual)
         if diff:
             reason = diff
+        else:
+            reason = data_file_difference(fdir, xdir)
         return seed, lines, reason
     finally:
         if reason and keep:

@@ -17,6 +17,9 @@ write list are the one order it relies on: Turbo Pascal writes each item
 before it evaluates the next, and functions called there write output or
 change a global.)
 
+Its typed-file sections (sec_tfiles) leave files of packed records behind,
+which the tester compares byte for byte with the reference compiler's.
+
 Besides Turbo Pascal 3 it uses the later extensions the translator accepts:
 STRING without a length, a FORWARD routine whose body repeats its heading,
 and "uses dos" (the only unit: the reference compiler's crt changes how
@@ -2831,11 +2834,69 @@ def sec_wrap(p):
         p.main.w('%s(%d, %d);' % (name, r.randint(-32767, 32767), r.randint(-999, 999)))
 
 
+def sec_tfiles(p):
+    """A typed file of packed records (chars, integers, bytes, booleans, an enumeration, a
+    string, arrays) written, read back and left behind: the tester compares its bytes with the
+    reference compiler's file (no reals, which it writes in 8 bytes, nor sets, which it lays
+    out otherwise; "packed" because it pads other records, where Turbo Pascal packs them all).
+    Each record is cleared before it is filled, so no string keeps old characters past its
+    length."""
+    r = p.r
+    p.files += 1
+    fname = 'tr%03d%c.dat' % (p.seed % 1000, 'abcdefgh'[p.files - 1])
+    en, rt = p.nm('tfe'), p.nm('tfr')
+    lits = [p.nm('tv') for _ in range(r.randint(2, 5))]
+    sl = r.randint(1, 12)
+    al = r.randint(1, 4)
+    p.types.append('%s = (%s);' % (en, ', '.join(lits)))
+    p.types.append('%s = packed record' % rt)
+    p.types.append('  c: char; i: integer; b: byte; f: boolean; k: %s;' % en)
+    p.types.append('  s: string[%d]; a: array[1..%d] of integer; q: array[1..2] of char' % (sl, al))
+    p.types.append('end;')
+    name = p.nm('tfile')
+    n = r.randint(1, 5)
+    e = E()
+    e.w('procedure %s(p: integer);' % name)
+    e.w('var f: file of %s; x: %s; j, m: integer;' % (rt, rt))
+    e.begin()
+    e.w('assign(f, %s);' % pstr(fname))
+    e.w('rewrite(f);')
+    e.w('for j := 1 to %d do' % n)
+    e.begin()
+    e.w('fillchar(x, sizeof(x), 0);')
+    e.w("x.c := chr(ord('a') + (j * %d + abs(p)) mod 26);" % r.randint(1, 9))
+    e.w('x.i := %d * j + p;' % r.randint(-3000, 3000))
+    e.w('x.b := (j * %d + abs(p)) mod 256;' % r.randint(1, 97))
+    e.w('x.f := odd(j + p);')
+    e.w('x.k := %s(j mod %d);' % (en, len(lits)))
+    e.w("x.s := copy(%s, 1, j mod %d);" % (pstr(r.choice(WORDS) + r.choice(WORDS)), sl + 1))
+    e.w('for m := 1 to %d do x.a[m] := m * %d - j * p;' % (al, r.randint(-999, 999)))
+    e.w("x.q[1] := chr(j + %d); x.q[2] := chr(255 - j);" % r.randint(0, 200))
+    e.w('write(f, x);')
+    e.end()
+    e.w('close(f);')
+    e.w('reset(f);')
+    e.w("writeln('TF ', filesize(f));")
+    e.w('while not eof(f) do')
+    e.begin()
+    e.w('read(f, x);')
+    e.w("write(x.c, ' ', x.i, ' ', x.b, ' ', x.f, ' ', ord(x.k), ' [', x.s, ']');")
+    e.w("for m := 1 to %d do write(' ', x.a[m]);" % al)
+    e.w("writeln(' ', ord(x.q[1]), ' ', ord(x.q[2]));")
+    e.end()
+    e.w('seek(f, %d); read(f, x);' % r.randint(0, n - 1))
+    e.w("writeln('TS ', filepos(f), ' ', x.i);")
+    e.w('close(f);')
+    e.end()
+    p.routines.append(e.out)
+    p.main.w('%s(%d);' % (name, r.randint(-999, 999)))
+
+
 SECTIONS = [sec_intops, sec_nested, sec_records, sec_arrays, sec_sets, sec_strings,
             sec_enums, sec_tconsts, sec_case, sec_funcs, sec_pointers, sec_reals,
             sec_builtins, sec_widths, sec_files, sec_scopes, sec_enclosing, sec_anystr,
             sec_exits, sec_textio, sec_strparm, sec_forbc, sec_variants, sec_params,
-            sec_bytefiles, sec_wrfuncs, sec_wrap]
+            sec_bytefiles, sec_wrfuncs, sec_wrap, sec_tfiles]
 
 
 DIRWORDS = ['no range checks', 'checks on', 'options', 'set here', 'io checks again',
