@@ -52,7 +52,7 @@ std::string Translator::c_type_name(Sym* t) {
     if (!t->cname.empty()) return t->cname;
     switch (t->kind) {
       case Kind::string: return "char[(" + t->text + ")+1]";
-      case Kind::subrange: return t->type ? t->type->cname : "int";
+      case Kind::subrange: return t->type ? t->type->cname : syms.t_integer->cname;  // as declared
       case Kind::pointer: return t->type ? c_type_name(t->type) + " *" : "void *";
       case Kind::alias: t = t->type; break;
       default: return std::string();

@@ -72,7 +72,7 @@ static const XLT_PIECE XLT_layout6[] = {
     {XLT_P_END}};
 static FILE_INFO g; 
 static const XLT_PIECE XLT_layout7[] = {
-    {XLT_P_BYTE, 0, sizeof(int)},
+    {XLT_P_BYTE, 0, sizeof(short)},
     {XLT_P_END}};
 static FILE_INFO h; 
 static shape s; 
@@ -86,5 +86,5 @@ XLT_setup_delay();
 XLTF_rewrite(&(f),sizeof(shape),XLT_LAYOUT,XLT_layout5);
 XLTF_write(&f,"%?",1,&(s));
 XLTF_reset(&(g),sizeof(char[(10)+1]),XLT_LAYOUT,XLT_layout6);
-XLTF_reset(&(h),sizeof(int),XLT_LAYOUT,XLT_layout7);
+XLTF_reset(&(h),sizeof(short),XLT_LAYOUT,XLT_layout7);
 }
