@@ -53,6 +53,9 @@ typedef struct {
 void xlt_format_into(xlt_text_t *t, const char *format, va_list *ap, int in_str);
 /* An integer right-aligned in `width` (0 or more) into t (which it sets up), as "%*d" has it. */
 void xlt_int_into(xlt_text_t *t, int width, int v);
+/* str of an integer right-aligned in width straight into dst (at most capacity characters);
+   the length of the whole layout. */
+int xlt_int_to_string(char *dst, int capacity, int width, int v);
 /* Writes the items of a write format as Turbo Pascal lays them out in text. */
 void xlt_format_text(FILE *fp, const char *format, va_list *ap);
 /* The same text in a new heap buffer (NULL when memory is short), its length in *size. */

@@ -323,7 +323,8 @@ int XLT_sprintf_n(char *dst, int capacity, const char *format, ...) {
   if (format[0] == '%' && ((format[1] == 'd' && !format[2]) || (format[1] == '*' && format[2] == 'd' && !format[3])) &&
       (format[1] == 'd' || (width = va_arg(ap, int)) >= 0)) {
     value = va_arg(ap, int);
-    xlt_int_into(&text, width, value);
+    va_end(ap);
+    return xlt_int_to_string(dst, capacity, width, value);
   } else {
     va_end(ap);
     va_start(ap, format);

@@ -146,7 +146,7 @@ static heap_block *free_blocks;
 static size_t free_count, free_cap;
 
 static size_t heap_round(size_t size) {
-  return size == 0 ? HEAP_GRAIN : (size + HEAP_GRAIN - 1) / HEAP_GRAIN * HEAP_GRAIN;
+  return size <= HEAP_GRAIN ? HEAP_GRAIN : (size + HEAP_GRAIN - 1) & ~(size_t)(HEAP_GRAIN - 1);
 }
 
 static void heap_open(void) {
@@ -241,9 +241,9 @@ static size_t block_find(size_t k, size_t skip) {
   return HEAP_GRAINS;
 }
 
-/* The bits of grains [b, b + n) of a chunk's word (b + n at most 64). */
+/* The bits of grains [b, b + n) of a chunk's word (n at least 1, b + n at most 64). */
 static inline uint64_t grain_mask(size_t b, size_t n) {
-  return (n >= HEAP_WORD ? ~(uint64_t)0 : ((uint64_t)1 << n) - 1) << b;
+  return ~(uint64_t)0 >> (HEAP_WORD - n) << b;
 }
 
 /* Free grains [g, g + n) marked (on) or cleared. */
@@ -322,10 +322,9 @@ static void *list_new(size_t n) {
   return heap_org + heap_ptr - n;
 }
 
-void *XLT_new(size_t size) {
-  size_t n, g, k;
+static __attribute__((noinline)) void *heap_new(size_t n) {
+  size_t g, k;
   heap_open();
-  n = heap_round(size);
   if (heap_listed) return list_new(n);
   k = n / HEAP_GRAIN;
   if (free_grains >= k) {
@@ -338,7 +337,6 @@ void *XLT_new(size_t size) {
       bits_mark(g, k, 0);
       free_grains -= k;
       if (have > k) block_put(g + k, have - k);
-      chunk_refresh(g / HEAP_WORD);
       return heap_org + g * HEAP_GRAIN;
     }
   }
@@ -397,19 +395,21 @@ static void list_dispose(size_t at, size_t n) {
   ++free_count;
 }
 
-void XLT_dispose(void *p, size_t size) {
-  size_t at = heap_offset(p), n = heap_round(size), g, k, start, end;
-  if (at > (size_t)HEAP_BYTES || at >= heap_ptr) return; /* not a block of the heap */
-  if (n > heap_ptr - at) n = heap_ptr - at;
-  if (!heap_listed && (at % HEAP_GRAIN != 0 || bits_any(at / HEAP_GRAIN, n / HEAP_GRAIN))) heap_to_list();
-  if (heap_listed) {
-    list_dispose(at, n);
-    return;
+void *XLT_new(size_t size) {
+  size_t n = heap_round(size);
+  /* memory at the heap pointer when no block is free, as while a structure is built */
+  if (free_grains == 0 && !heap_listed && heap_org && n <= (size_t)HEAP_BYTES - heap_ptr) {
+    heap_ptr += n;
+    return heap_org + heap_ptr - n;
   }
-  g = at / HEAP_GRAIN;
-  k = n / HEAP_GRAIN;
-  if (at + n == heap_ptr) {
-    heap_ptr = at;
+  return heap_new(n);
+}
+
+/* The block of k grains at g goes back to the grain form (none of its grains is free). */
+static inline __attribute__((always_inline)) void grains_give_back(size_t g, size_t k) {
+  size_t start, end;
+  if ((g + k) * HEAP_GRAIN == heap_ptr) {
+    heap_ptr = g * HEAP_GRAIN;
     /* A free block now ending at the heap pointer goes back to it as well. */
     if (block_end_of[g]) {
       start = block_end_of[g] - 1;
@@ -417,7 +417,6 @@ void XLT_dispose(void *p, size_t size) {
       block_drop(start);
       bits_mark(start, k, 0);
       free_grains -= k;
-      chunk_refresh(start / HEAP_WORD);
       heap_ptr = start * HEAP_GRAIN;
     }
     return;
@@ -435,10 +434,37 @@ void XLT_dispose(void *p, size_t size) {
     size_t after = block_size[end];
     block_drop(end);
     block_put(start, end + after - start);
-    if (end / HEAP_WORD != start / HEAP_WORD) chunk_refresh(end / HEAP_WORD);
     return;
   }
   block_put(start, end - start);
+}
+
+/* Any block at offset at: one reaching past the heap pointer is cut there, and one off the
+   grains or over free memory turns the heap over to the list form. */
+static __attribute__((noinline)) void heap_dispose(size_t at, size_t n) {
+  if (n > heap_ptr - at) n = heap_ptr - at;
+  if (!heap_listed && (at % HEAP_GRAIN != 0 || bits_any(at / HEAP_GRAIN, n / HEAP_GRAIN))) heap_to_list();
+  if (heap_listed) {
+    list_dispose(at, n);
+    return;
+  }
+  grains_give_back(at / HEAP_GRAIN, n / HEAP_GRAIN);
+}
+
+void XLT_dispose(void *p, size_t size) {
+  /* a pointer below the heap wraps round to a large offset; before the first new, heap_ptr
+     is 0 */
+  size_t at = (size_t)((uintptr_t)p - (uintptr_t)heap_org), n = heap_round(size);
+  if (at >= heap_ptr) return; /* not a block of the heap */
+  /* the usual block: on a grain, below the heap pointer, within a word of the bitmap, in use */
+  if (!heap_listed && at % HEAP_GRAIN == 0 && n <= heap_ptr - at) {
+    size_t g = at / HEAP_GRAIN, k = n / HEAP_GRAIN;
+    if (g % HEAP_WORD + k <= HEAP_WORD && !(free_bits[g / HEAP_WORD] & grain_mask(g % HEAP_WORD, k))) {
+      grains_give_back(g, k);
+      return;
+    }
+  }
+  heap_dispose(at, n);
 }
 
 void XLTR_getmem(void *p, int size) { *(void **)p = XLT_new(size > 0 ? (size_t)size : 0); }

@@ -534,6 +534,29 @@ void xlt_int_into(xlt_text_t *t, int width, int v) {
   put_int(t, width, v);
 }
 
+int xlt_int_to_string(char *dst, int capacity, int width, int v) {
+  char buf[12], *q = buf + sizeof buf;
+  unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
+  int len, blanks, n;
+  for (; u >= 100; u /= 100) q -= 2, memcpy(q, digit_pairs + 2 * (u % 100), 2);
+  if (u >= 10) q -= 2, memcpy(q, digit_pairs + 2 * u, 2);
+  else *--q = (char)('0' + u);
+  if (v < 0) *--q = '-';
+  len = (int)(buf + sizeof buf - q);
+  blanks = width > len ? width - len : 0;
+  if (blanks + len <= capacity) { /* as nearly always */
+    memset(dst, ' ', (size_t)blanks);
+    memcpy(dst + blanks, q, (size_t)len);
+    dst[blanks + len] = '\0';
+  } else {
+    n = blanks < capacity ? blanks : capacity;
+    memset(dst, ' ', (size_t)n);
+    memcpy(dst + n, q, (size_t)(capacity - n));
+    dst[capacity] = '\0';
+  }
+  return blanks + len;
+}
+
 void xlt_format_into(xlt_text_t *t, const char *format, va_list *ap, int in_str) {
   const char *p;
   text_start(t);

@@ -408,6 +408,96 @@ static void heap(void) {
   check_int("memavail after release", (unsigned short)XLTR_memavail() * 16L, whole);
 }
 
+/* The heap against a plain model of Turbo Pascal's: new takes the lowest free block that is
+   large enough (from its start), else memory at the heap pointer; a block given back joins
+   its free neighbours, and one at the heap pointer lowers it.  Every address new gives and
+   maxavail along the way must be the model's. */
+enum { MODEL_MAX = 4000 };
+static long model_at[MODEL_MAX], model_size[MODEL_MAX];
+static int model_count;
+static long model_top;
+
+static void model_remove(int i) {
+  memmove(&model_at[i], &model_at[i + 1], (size_t)(model_count - i - 1) * sizeof *model_at);
+  memmove(&model_size[i], &model_size[i + 1], (size_t)(model_count - i - 1) * sizeof *model_size);
+  --model_count;
+}
+
+static long model_new(long n) {
+  int i;
+  for (i = 0; i < model_count; ++i)
+    if (model_size[i] >= n) {
+      long at = model_at[i];
+      model_at[i] += n;
+      model_size[i] -= n;
+      if (model_size[i] == 0) model_remove(i);
+      return at;
+    }
+  model_top += n;
+  return model_top - n;
+}
+
+static void model_dispose(long at, long n) {
+  int i = 0;
+  while (i < model_count && model_at[i] < at) ++i;
+  memmove(&model_at[i + 1], &model_at[i], (size_t)(model_count - i) * sizeof *model_at);
+  memmove(&model_size[i + 1], &model_size[i], (size_t)(model_count - i) * sizeof *model_size);
+  model_at[i] = at;
+  model_size[i] = n;
+  ++model_count;
+  if (i + 1 < model_count && at + n == model_at[i + 1]) { /* joined to the one after */
+    model_size[i] += model_size[i + 1];
+    model_remove(i + 1);
+  }
+  if (i > 0 && model_at[i - 1] + model_size[i - 1] == at) { /* and to the one before */
+    model_size[i - 1] += model_size[i];
+    model_remove(i);
+  }
+  if (model_at[model_count - 1] + model_size[model_count - 1] == model_top) {
+    model_top = model_at[model_count - 1];
+    --model_count;
+  }
+}
+
+static void heap_first_fit(void) {
+  enum { N = 300, ROUNDS = 40000 };
+  unsigned char *origin, *blocks[N] = {0};
+  size_t sizes[N];
+  long whole = (unsigned short)XLTR_memavail() * 16L, news = 0, placed = 0, looks = 0, agreed = 0;
+  unsigned seed = 7;
+  int round, k, i;
+  XLTR_mark(&origin);
+  model_count = 0;
+  model_top = 0;
+  for (round = 0; round < ROUNDS; ++round) {
+    seed = seed * 1103515245u + 12345u;
+    k = (int)((seed >> 16) % N);
+    if (blocks[k]) {
+      XLT_dispose(blocks[k], sizes[k]);
+      model_dispose((long)(blocks[k] - origin), (long)(sizes[k] + 7) / 8 * 8);
+      blocks[k] = NULL;
+    } else {
+      /* mostly nodes of a few sizes, now and then a larger block */
+      sizes[k] = (seed >> 8) % 8 ? 8 + (seed >> 12) % 4 * 8 : 1 + (seed >> 4) % 900;
+      blocks[k] = XLT_new(sizes[k]);
+      ++news;
+      placed += (long)(blocks[k] - origin) == model_new((long)(sizes[k] + 7) / 8 * 8);
+    }
+    if (round % 97 == 0) {
+      long most = whole - model_top;
+      for (i = 0; i < model_count; ++i)
+        if (model_size[i] > most) most = model_size[i];
+      ++looks;
+      agreed += (unsigned short)XLTR_maxavail() == most / 16;
+    }
+  }
+  check_int("first fit: new where the model puts it", (int)(news - placed), 0);
+  check_int("first fit: maxavail as the model's", (int)(looks - agreed), 0);
+  for (k = 0; k < N; ++k)
+    if (blocks[k]) XLT_dispose(blocks[k], sizes[k]);
+  check_int("first fit: whole again", (unsigned short)XLTR_maxavail() * 16L, whole);
+}
+
 int main(void) {
   strings();
   sets();
@@ -419,6 +509,7 @@ int main(void) {
   maths();
   files();
   heap();
+  heap_first_fit();
   if (failures) printf("%d failures\n", failures);
   return failures != 0;
 }

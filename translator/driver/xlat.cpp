@@ -289,10 +289,13 @@ int main(int argc, char** argv) {
   const char* cc = getenv("CC");
   // Optimised C keeps the meaning it has unoptimised: integer arithmetic wraps, storage seen
   // through another type (absolute, variant records) is not assumed apart, and a recursive
-  // call stays a call, so that recursion without end ends in the stack overflow error.
+  // call stays a call, so that recursion without end ends in the stack overflow error.  The
+  // larger bound of inlining lets a small recursive routine (a tree's insertion) take a few of
+  // its levels into itself; each level still takes its stack.
   std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-funsigned-char", "-w",
                                    optimisation, "-fwrapv", "-fno-strict-aliasing",
                                    "-fno-optimize-sibling-calls", "-I" XLT_INCLUDE_DIR};
+  if (optimisation == "-O2") compile.push_back("--param=max-inline-insns-auto=30");
   if (debug_info) compile.push_back("-g");
   if (const char* flags = getenv("XLT_CFLAGS")) {
     std::string word;
