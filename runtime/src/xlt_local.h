@@ -5,8 +5,36 @@
 #include "turbo.h"
 
 #include <stdarg.h>
+#include <stdint.h>
+#include <string.h>
 
 #define XLT_MAXSTR 255
+
+/* Copies n bytes between places apart; the short copies of strings take a few moves of their
+   own instead of a call. */
+static inline void xlt_copy(char *d, const char *s, size_t n) {
+  if (n - 8 <= 8) { /* 8 to 16 */
+    uint64_t a, b;
+    memcpy(&a, s, 8);
+    memcpy(&b, s + n - 8, 8);
+    memcpy(d, &a, 8);
+    memcpy(d + n - 8, &b, 8);
+  } else if (n - 4 < 4) { /* 4 to 7 */
+    uint32_t a, b;
+    memcpy(&a, s, 4);
+    memcpy(&b, s + n - 4, 4);
+    memcpy(d, &a, 4);
+    memcpy(d + n - 4, &b, 4);
+  } else if (n < 4) {
+    if (n) {
+      d[0] = s[0];
+      d[n / 2] = s[n / 2];
+      d[n - 1] = s[n - 1];
+    }
+  } else {
+    memcpy(d, s, n);
+  }
+}
 
 /* One of a ring of string buffers, so that results of nested calls stay valid. */
 char *xlt_temp_string(void);

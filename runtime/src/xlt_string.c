@@ -112,7 +112,7 @@ char XLTS_str2ch(const char *s) {
 char *XLTS_result(const char *s) {
   size_t n = measure_max(s, XLT_MAXSTR);
   char *r = temp_slot();
-  memcpy(r, s, n);
+  xlt_copy(r, s, n);
   return made(r, n);
 }
 
@@ -155,8 +155,8 @@ char *XLT_concat_counted(int count, const char *a, const char *b, ...) {
     la = measure(a);
     lb = measure(b);
     check_concat(la + lb);
-    memcpy(r, a, la);
-    memcpy(r + la, b, lb);
+    xlt_copy(r, a, la);
+    xlt_copy(r + la, b, lb);
     va_start(ap, b);
     r = concat_rest(r, la + lb, ap);
     va_end(ap);
@@ -171,12 +171,12 @@ char *XLT_concat_pair(const char *a, const char *b) {
   check_concat(la + lb);
   if (a == XLT_known_at) { /* a + b + c: the temporary a + b, used only here, grows in place */
     r = (char *)a;
-    memcpy(r + la, b, lb);
+    xlt_copy(r + la, b, lb);
     return made(r, la + lb);
   }
   r = temp_slot();
-  memcpy(r, a, la);
-  memcpy(r + la, b, lb);
+  xlt_copy(r, a, la);
+  xlt_copy(r + la, b, lb);
   return made(r, la + lb);
 }
 

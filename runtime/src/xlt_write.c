@@ -545,8 +545,8 @@ int xlt_int_to_string(char *dst, int capacity, int width, int v) {
   len = (int)(buf + sizeof buf - q);
   blanks = width > len ? width - len : 0;
   if (blanks + len <= capacity) { /* as nearly always */
-    memset(dst, ' ', (size_t)blanks);
-    memcpy(dst + blanks, q, (size_t)len);
+    if (blanks) memset(dst, ' ', (size_t)blanks);
+    xlt_copy(dst + blanks, q, (size_t)len);
     dst[blanks + len] = '\0';
   } else {
     n = blanks < capacity ? blanks : capacity;
