@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The driver as a user meets it: for each bad input, its exact messages (the program's
-folder written as DIR), its status and the files it leaves.
+folder written as DIR), its status and the files it leaves; then its options at work (-o,
+--, -c, --emit-c, -v, --help, --version).
 
-    driver_check.py XLAT
+    driver_check.py XLAT VERSION
 """
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -21,10 +23,7 @@ CC_REJECTED = ("xlat: the C compiler rejected DIR/ok.c, which the passes wrote f
                "xlat: the intermediate files are kept: ok.pa and ok.c beside the program.\n"
                "xlat: a valid Turbo Pascal program that gets this far shows a fault of the translator;\n"
                "      please report it with the program.\n")
-USAGE = ("usage: xlat [-v] [--keep] [-O0|-O2] [-g] prog.pas\n"
-         "       xlat [-v] [--keep] [-O0|-O2] [-g] --run prog.pas [arguments]\n"
-         "  -O2 compiles the C optimised (the default), -O0 not; -g adds debugging information\n")
-
+HELP_HINT = " (xlat --help lists the options)\n"
 # name, files, arguments, extra environment, expected standard error, status, files left
 CASES = [
     ("a syntax error stops pass one",
@@ -79,7 +78,21 @@ CASES = [
      "xlat: pass one failed for DIR/circ.pas\n", 1, ["a.pas", "b.pas", "circ.pas"]),
     ("a missing program", {}, ["none.pas"], {}, "xlat: cannot find DIR/none.pas\n", 1, []),
     ("an unknown option", {}, ["--fast", "x.pas"], {},
-     USAGE, 2, []),
+     "xlat: unknown option '--fast'" + HELP_HINT, 2, []),
+    ("an unknown option after others", {}, ["-O0", "-x", "x.pas"], {},
+     "xlat: unknown option '-x'" + HELP_HINT, 2, []),
+    ("no program", {}, ["-g"], {}, "xlat: no program named" + HELP_HINT, 2, []),
+    ("an option without its value", {}, ["--emit-c"], {},
+     "xlat: option '--emit-c' needs a DIR" + HELP_HINT, 2, []),
+    ("an empty value", {}, ["--emit-c=", "x.pas"], {},
+     "xlat: option '--emit-c' needs a DIR" + HELP_HINT, 2, []),
+    ("arguments after the program without --run", {"ok.pas": "begin end.\n"}, ["ok.pas", "-o", "x"], {},
+     "xlat: '-o' after the program's name: options go before it, arguments for the program need --run"
+     + HELP_HINT, 2, ["ok.pas"]),
+    ("--run with -c", {"ok.pas": "begin end.\n"}, ["-c", "--run", "ok.pas"], {},
+     "xlat: --run cannot go with -c or --emit-c, which build no executable" + HELP_HINT, 2, ["ok.pas"]),
+    ("-o into a folder that is not there", {"ok.pas": "begin end.\n"}, ["-o", "none/ok", "ok.pas"], {},
+     "xlat: cannot write the executable DIR/none/ok: its folder is not there\n", 1, ["ok.pas"]),
 ] + [
     ("the C compiler's optimisation and debugging options: " + " ".join(opts or ["(none)"]),
      {"ok.pas": "begin writeln(1) end.\n", "fakecc": SHOW_FLAGS_CC}, opts + ["ok.pas"], {"CC": "./fakecc", "XLT_CFLAGS": ""},
@@ -117,8 +130,126 @@ def mismatch_failures(xlat):
     return failed
 
 
+# A program that shows its arguments, through an include file (whose C is a file of its own).
+ECHO = {"echo.pas": "program echo;\n{$I args.inc}\nbegin show end.\n",
+        "args.inc": "procedure show;\nvar i: integer;\nbegin\n  write('[');\n"
+                    "  for i := 1 to paramcount do write(' ', paramstr(i));\n  writeln(' ]')\nend;\n"}
+
+# Runs that work: name, arguments (in the program's folder), folders made first, standard
+# output wanted (COMMAND: one command line), files left (in subfolders as sub/name).  "ran"
+# in the files left: the command that -c or --emit-c printed (or that -v showed) was run from
+# another folder, and its executable printed "[ ]" (and was removed).
+RUNS = [
+    ("--run: the arguments after --, dashes and all", ["--run", "echo.pas", "--", "-x", "--", "y"], [],
+     "[ -x -- y ]\n", ["echo"]),
+    ("--run: the arguments after the program's name", ["--run", "-O0", "echo.pas", "-g", "z"], [],
+     "[ -g z ]\n", ["echo"]),
+    ("-o FILE", ["-o", "bin/prog", "--run", "echo.pas", "a"], ["bin"], "[ a ]\n", ["bin/prog"]),
+    ("-oFILE", ["-obin/prog", "echo.pas"], ["bin"], "", ["bin/prog"]),
+    ("-o and --keep", ["--keep", "-o", "e2", "echo.pas"], [], "",
+     ["e2", "echo.c", "echo.pa", "args.in2", "args.in3"]),
+    ("-c: the C beside the program, and its command", ["-c", "echo.pas"], [], "COMMAND",
+     ["echo.c", "args.in3", "ran"]),
+    ("-c -o", ["-c", "-o", "bin/e", "echo.pas"], ["bin"], "COMMAND", ["echo.c", "args.in3", "ran"]),
+    ("-c --keep", ["--keep", "-c", "echo.pas"], [], "COMMAND",
+     ["echo.c", "echo.pa", "args.in2", "args.in3", "ran"]),
+    ("--emit-c DIR", ["--emit-c", "out c", "echo.pas"], [], "COMMAND",
+     ["out c/echo.c", "out c/args.in3", "ran"]),
+    ("--emit-c=DIR, a new folder", ["-g", "--emit-c=new/c", "echo.pas"], [], "COMMAND",
+     ["new/c/echo.c", "new/c/args.in3", "ran"]),
+    ("--emit-c into the program's folder", ["--emit-c", ".", "echo.pas"], [], "COMMAND",
+     ["echo.c", "args.in3", "ran"]),
+    ("-v: the C compiler's command as it runs (kept files: it can run again)",
+     ["-v", "--keep", "echo.pas"], [], "", ["echo.c", "echo.pa", "args.in2", "args.in3", "ran"]),
+]
+
+
+def files_under(work):
+    found = []
+    for root, dirs, files in os.walk(work):
+        for f in files:
+            found.append(os.path.relpath(os.path.join(root, f), work))
+    return sorted(found)
+
+
+def run_failures(xlat):
+    failed = 0
+    for name, args, folders, want_out, want_files in RUNS:
+        work = tempfile.mkdtemp()
+        try:
+            for f, text in ECHO.items():
+                with open(os.path.join(work, f), "w") as out:
+                    out.write(text)
+            for d in folders:
+                os.makedirs(os.path.join(work, d))
+            p = subprocess.run([xlat] + args, cwd=work, capture_output=True, timeout=120)
+            out = p.stdout.decode("latin-1")
+            err = p.stderr.decode("latin-1")
+            problems = []
+            if p.returncode != 0:
+                problems.append("status %d, messages:\n%s" % (p.returncode, err))
+            command = None
+            if want_out == "COMMAND":
+                if len(out.splitlines()) != 1:
+                    problems.append("standard output is not one command line:\n" + out)
+                else:
+                    command = shlex.split(out)
+            elif out != want_out:
+                problems.append("standard output:\n%s\nwanted:\n%s" % (out, want_out))
+            if "-v" in args:
+                shown = [l for l in err.splitlines() if l.startswith("xlat: C compiler: cd ")]
+                if len(shown) != 1:
+                    problems.append("-v shows no C compiler command:\n" + err)
+                else:
+                    os.remove(os.path.join(work, "echo"))
+                    command = ["sh", "-c", shown[0][len("xlat: C compiler: "):]]
+            if command:
+                # From another folder: the command names its files in full.
+                c = subprocess.run(command, cwd="/", capture_output=True, timeout=120)
+                exe = command[command.index("-o") + 1] if "-o" in command else os.path.join(work, "echo")
+                if "-v" in args:
+                    exe = os.path.join(work, "echo")
+                r = subprocess.run([exe], capture_output=True, timeout=60) if c.returncode == 0 else None
+                if r is None or r.stdout != b"[ ]\n":
+                    problems.append("the command %s: status %d %s, the program printed %r"
+                                    % (command, c.returncode, c.stderr.decode("latin-1"), r and r.stdout))
+                else:
+                    open(os.path.join(work, "ran"), "w").close()
+                    os.remove(exe)
+            left = [f for f in files_under(work) if f not in ECHO]
+            if left != sorted(want_files):
+                problems.append("files left %s, wanted %s" % (left, sorted(want_files)))
+            if problems:
+                failed += 1
+                print("FAILED: %s\n%s" % (name, "\n".join(problems)))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    return failed
+
+
+def help_failures(xlat, version):
+    problems = []
+    h = subprocess.run([xlat, "--help"], capture_output=True, timeout=60)
+    text = h.stdout.decode()
+    if h.returncode != 0 or h.stderr or not text.startswith("usage: xlat "):
+        problems.append("--help: status %d, output %r %r" % (h.returncode, text, h.stderr))
+    for option in ["-o FILE", "-O0, -O2", "-g ", "-c ", "--emit-c DIR", "--keep", "--run", "-v ",
+                   "--version", "-h, --help", "-- ", "CC ", "XLT_CFLAGS"]:
+        if "\n  " + option not in text:
+            problems.append("--help does not list " + option)
+    if subprocess.run([xlat, "-h"], capture_output=True, timeout=60).stdout.decode() != text:
+        problems.append("-h and --help differ")
+    v = subprocess.run([xlat, "--version"], capture_output=True, timeout=60)
+    if v.returncode != 0 or v.stdout.decode() != "xlat %s\n" % version:
+        problems.append("--version: status %d, %r, wanted 'xlat %s'" % (v.returncode, v.stdout, version))
+    for p in problems:
+        print("FAILED: " + p)
+    return len(problems)
+
+
 def main():
     xlat = os.path.abspath(sys.argv[1])
+    version = sys.argv[2]
     failed = 0
     for name, files, args, env, want_err, want_status, want_files in CASES:
         work = tempfile.mkdtemp()
@@ -149,6 +280,9 @@ def main():
             shutil.rmtree(work, ignore_errors=True)
     wrong = mismatch_failures(xlat)
     print("%d of %d cases passed" % (len(CASES) - failed, len(CASES)))
+    bad_runs = run_failures(xlat)
+    print("%d of %d runs with options passed" % (len(RUNS) - bad_runs, len(RUNS)))
+    failed += bad_runs + help_failures(xlat, version)
     print("%d of %d type mismatches refused" % (len(MISMATCHES) - wrong, len(MISMATCHES)))
     failed += wrong
     sys.exit(1 if failed else 0)

@@ -1,16 +1,21 @@
 // xlat: translates a Turbo Pascal program with both passes, compiles the C with the run-time
 // library and, with --run, runs it.
 //
-//   xlat [options] prog.pas              writes the executable prog beside prog.pas
-//   xlat [options] --run prog.pas [args] also runs it with args and standard input
-//   options: -v, --keep, -O0 or -O2, -g
+//   xlat [options] prog.pas                   writes the executable prog beside prog.pas
+//   xlat [options] --run prog.pas [--] [args] also runs it with args and standard input
+//   xlat [options] -c prog.pas                writes the C only, and shows how to compile it
 //
-// The C is compiled with -O2 unless -O0 is given; -g adds debugging information (with --keep,
-// the C stays for the debugger).  CC chooses the C compiler (cc by default) and XLT_CFLAGS
-// adds options to it, after these.
+// `xlat --help` lists the options (the table `options` below).  The C is compiled with -O2
+// unless -O0 is given; -g adds debugging information (with --keep, the C stays for the
+// debugger).  CC chooses the C compiler (cc by default) and XLT_CFLAGS adds options to it,
+// after these.
 // The passes run in the program's folder, so include files resolve as they do for the passes
 // themselves.  Their progress lines are hidden unless -v is given; their diagnostics are
 // shown.  Intermediate files (prog.pa, prog.c, include outputs) are removed unless --keep.
+//
+// The passes, turbo.h and the library are found beside xlat as it is installed (bin/xlat1,
+// bin/xlat2, include/tp3c/turbo.h, lib/libxlt.a under one prefix); xlat in the build tree
+// finds them through the file xlat.paths that the build writes beside it.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -22,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,46 +184,294 @@ std::set<fs::path> listing(const fs::path& dir) {
   return files;
 }
 
-int usage() {
-  fputs("usage: xlat [-v] [--keep] [-O0|-O2] [-g] prog.pas\n"
-        "       xlat [-v] [--keep] [-O0|-O2] [-g] --run prog.pas [arguments]\n"
-        "  -O2 compiles the C optimised (the default), -O0 not; -g adds debugging information\n",
-        stderr);
+// What the command line asks for.
+struct Settings {
+  bool verbose = false, keep = false, run = false, debug_info = false, help = false, version = false;
+  enum Emit { build, c_beside, c_into } emit = build;  // -c, --emit-c DIR: the C only
+  std::string emit_dir, output;                        // --emit-c DIR, -o FILE
+  std::string optimisation = "-O2";
+};
+
+// The options, in the order of `xlat --help`.  An option with a value takes the next
+// argument, or the rest of its own: -oFILE, --emit-c=DIR.
+struct Option {
+  std::vector<const char*> names;
+  const char* value;  // the value's name in the help; nullptr: no value
+  const char* help;
+  void (*apply)(Settings& s, const std::string& name, const std::string& value);
+};
+
+const Option options[] = {
+    {{"-o"}, "FILE", "write the executable to FILE (default: prog beside prog.pas)",
+     [](Settings& s, const std::string&, const std::string& v) { s.output = v; }},
+    {{"-O0", "-O2"}, nullptr, "compile the C unoptimised, or optimised (-O2, the default)",
+     [](Settings& s, const std::string& n, const std::string&) { s.optimisation = n; }},
+    {{"-g"}, nullptr, "add debugging information",
+     [](Settings& s, const std::string&, const std::string&) { s.debug_info = true; }},
+    {{"-c"}, nullptr, "translate only: leave the C beside the program, print the command that compiles it",
+     [](Settings& s, const std::string&, const std::string&) { s.emit = Settings::c_beside; }},
+    {{"--emit-c"}, "DIR", "translate only: write the C into DIR, print the command that compiles it",
+     [](Settings& s, const std::string&, const std::string& v) {
+       s.emit = Settings::c_into;
+       s.emit_dir = v;
+     }},
+    {{"--keep"}, nullptr, "keep the intermediate files (prog.pa, prog.c, include outputs)",
+     [](Settings& s, const std::string&, const std::string&) { s.keep = true; }},
+    {{"--run"}, nullptr, "run the program, with the arguments after its name",
+     [](Settings& s, const std::string&, const std::string&) { s.run = true; }},
+    {{"-v"}, nullptr, "show the passes' progress and the commands xlat runs",
+     [](Settings& s, const std::string&, const std::string&) { s.verbose = true; }},
+    {{"--version"}, nullptr, "print xlat's version",
+     [](Settings& s, const std::string&, const std::string&) { s.version = true; }},
+    {{"-h", "--help"}, nullptr, "print this help",
+     [](Settings& s, const std::string&, const std::string&) { s.help = true; }},
+};
+
+void print_help() {
+  printf("usage: xlat [options] prog.pas\n"
+         "       xlat [options] --run prog.pas [--] [arguments for the program]\n"
+         "       xlat [options] -c prog.pas | --emit-c DIR prog.pas\n"
+         "Translates a Turbo Pascal program to C and compiles it with the run-time library.\n\n"
+         "options (before the program's name):\n");
+  for (const Option& o : options) {
+    std::string forms;
+    for (const char* n : o.names) forms += (forms.empty() ? "" : ", ") + std::string(n);
+    if (o.value) forms += std::string(" ") + o.value;
+    printf("  %-15s %s\n", forms.c_str(), o.help);
+  }
+  printf("  %-15s %s\n", "--", "ends the options; after the program's name, what follows goes to the program");
+  printf("\nenvironment:\n"
+         "  %-15s %s\n  %-15s %s\n",
+         "CC", "the C compiler (default: cc)", "XLT_CFLAGS",
+         "more options for the C compiler, blank-separated, after xlat's own");
+}
+
+// A mistake on the command line: one line, status 2.
+int bad_command_line(const std::string& what) {
+  fprintf(stderr, "xlat: %s (xlat --help lists the options)\n", what.c_str());
   return 2;
+}
+
+// Reads the options before the program's name into `s`.  Returns the index of the program's
+// name, or -1 after a message.
+int read_options(int argc, char** argv, Settings& s) {
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") return i + 1;
+    if (arg.size() < 2 || arg[0] != '-') break;
+    const Option* found = nullptr;
+    std::string name, value;
+    bool joined = false;  // the value is part of arg
+    for (const Option& o : options) {
+      for (const char* n : o.names) {
+        const std::string candidate = n;
+        if (arg == candidate) {
+          found = &o;
+        } else if (o.value && arg.rfind(candidate, 0) == 0 &&
+                   (candidate[1] != '-' || arg[candidate.size()] == '=')) {
+          found = &o;
+          joined = true;
+          value = arg.substr(candidate.size() + (candidate[1] == '-' ? 1 : 0));
+        }
+        if (found) {
+          name = candidate;
+          break;
+        }
+      }
+      if (found) break;
+    }
+    if (!found) {
+      bad_command_line("unknown option '" + arg + "'");
+      return -1;
+    }
+    if (found->value && !joined) {
+      if (i + 1 >= argc) {
+        bad_command_line("option '" + name + "' needs a " + found->value);
+        return -1;
+      }
+      value = argv[++i];
+    }
+    if (found->value && value.empty()) {
+      bad_command_line("option '" + name + "' needs a " + found->value);
+      return -1;
+    }
+    found->apply(s, name, value);
+  }
+  return i;
+}
+
+// The passes, the folder of turbo.h and the library.
+struct Tools {
+  fs::path xlat1, xlat2, include_dir, library;
+  const char* missing() const {  // the first that is not there, or nullptr
+    std::error_code ec;
+    if (!fs::exists(xlat1, ec)) return "xlat1";
+    if (!fs::exists(xlat2, ec)) return "xlat2";
+    if (!fs::exists(include_dir / "turbo.h", ec)) return "turbo.h";
+    if (!fs::exists(library, ec)) return "the run-time library";
+    return nullptr;
+  }
+};
+
+// As installed, the passes lie beside xlat and the rest in the prefix's include/tp3c and lib
+// (wherever the prefix was moved).  Else xlat runs in the build tree, and xlat.paths beside it
+// names the build tree's files: it is not installed, so that the installed xlat holds no path
+// of the build tree.
+bool find_tools(Tools& tools) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    fprintf(stderr, "xlat: cannot find its own folder: %s\n", ec.message().c_str());
+    return false;
+  }
+  const fs::path bin = self.parent_path();
+  const Tools installed{bin / "xlat1", bin / "xlat2", (bin / XLAT_INCLUDE_FROM_BIN).lexically_normal(),
+                        (bin / XLAT_LIBRARY_FROM_BIN).lexically_normal()};
+  if (!installed.missing()) {
+    tools = installed;
+    return true;
+  }
+  std::ifstream paths(bin / "xlat.paths");
+  std::string line;
+  Tools built;
+  while (std::getline(paths, line)) {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+    if (key == "xlat1") built.xlat1 = value;
+    else if (key == "xlat2") built.xlat2 = value;
+    else if (key == "include") built.include_dir = value;
+    else if (key == "library") built.library = value;
+  }
+  if (paths.eof() && !built.missing()) {
+    tools = built;
+    return true;
+  }
+  const char* what = installed.missing();
+  const fs::path where = what[0] == 'x' ? bin / what
+                         : what[0] == 't' ? installed.include_dir / what
+                                          : installed.library;
+  fprintf(stderr, "xlat: cannot find %s (looked for %s); the installation is not complete\n", what,
+          where.c_str());
+  return false;
+}
+
+// A word as the shell reads it back.
+std::string shell_quoted(const std::string& word) {
+  static const char plain[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-+=./:,@%";
+  if (!word.empty() && word.find_first_not_of(plain) == std::string::npos) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string command_line(const std::vector<std::string>& argv) {
+  std::string line;
+  for (const std::string& a : argv) line += (line.empty() ? "" : " ") + shell_quoted(a);
+  return line;
+}
+
+// The C compiler's command line for c_file (with the files it includes beside it).  CC names
+// the C compiler; XLT_CFLAGS adds options (blank-separated), for example the sanitizers a
+// sanitized run-time library needs.
+std::vector<std::string> c_compiler_command(const Settings& s, const Tools& tools, const std::string& c_file,
+                                            const std::string& exe) {
+  const char* cc = getenv("CC");
+  // Optimised C keeps the meaning it has unoptimised: integer arithmetic wraps, storage seen
+  // through another type (absolute, variant records) is not assumed apart, and a recursive
+  // call stays a call, so that recursion without end ends in the stack overflow error.  The
+  // larger bound of inlining lets a small recursive routine (a tree's insertion) take a few of
+  // its levels into itself; each level still takes its stack.
+  std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-funsigned-char", "-w",
+                                   s.optimisation, "-fwrapv", "-fno-strict-aliasing",
+                                   "-fno-optimize-sibling-calls", "-I" + tools.include_dir.string()};
+  if (s.optimisation == "-O2") compile.push_back("--param=max-inline-insns-auto=30");
+  if (s.debug_info) compile.push_back("-g");
+  if (const char* flags = getenv("XLT_CFLAGS")) {
+    std::string word;
+    for (const char* p = flags;; ++p) {
+      if (*p && *p != ' ') {
+        word += *p;
+        continue;
+      }
+      if (!word.empty()) compile.push_back(word);
+      word.clear();
+      if (!*p) break;
+    }
+  }
+  for (const std::string& a : {c_file, tools.library.string(), std::string("-lpng"), std::string("-lm"),
+                               std::string("-o"), exe})
+    compile.push_back(a);
+  return compile;
+}
+
+// The C files of a translation: c_file and the include outputs it names (#include "name",
+// as pass two writes them), with theirs; names relative to dir.
+std::vector<fs::path> c_files_of(const fs::path& dir, const fs::path& c_file) {
+  std::vector<fs::path> files{c_file};
+  std::set<fs::path> seen{c_file};
+  for (size_t k = 0; k < files.size(); ++k) {
+    std::ifstream in(dir / files[k]);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("#include", 0) != 0) continue;
+      size_t open = line.find('"', 8), close = open == std::string::npos ? open : line.find('"', open + 1);
+      if (close == std::string::npos) continue;
+      fs::path name = line.substr(open + 1, close - open - 1);
+      if (seen.insert(name).second) files.push_back(name);
+    }
+  }
+  return files;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool verbose = false, keep = false, run = false, debug_info = false;
-  std::string optimisation = "-O2";
-  int i = 1;
-  for (; i < argc && argv[i][0] == '-'; ++i) {
-    std::string opt = argv[i];
-    if (opt == "-v") verbose = true;
-    else if (opt == "--keep") keep = true;
-    else if (opt == "--run") run = true;
-    else if (opt == "-O0" || opt == "-O2") optimisation = opt;
-    else if (opt == "-g") debug_info = true;
-    else return usage();
+  Settings settings;
+  int i = read_options(argc, argv, settings);
+  if (i < 0) return 2;
+  if (settings.help) {
+    print_help();
+    return 0;
   }
-  if (i >= argc) return usage();
-  fs::path source = fs::absolute(argv[i]);
+  if (settings.version) {
+    printf("xlat %s\n", XLAT_VERSION);
+    return 0;
+  }
+  if (i >= argc) return bad_command_line("no program named");
   std::vector<std::string> program_args(argv + i + 1, argv + argc);
-  if (!run && !program_args.empty()) return usage();
+  if (!program_args.empty() && program_args[0] == "--") program_args.erase(program_args.begin());
+  if (!settings.run && i + 1 < argc)
+    return bad_command_line(std::string("'") + argv[i + 1] +
+                            "' after the program's name: options go before it, arguments for the program need --run");
+  if (settings.run && settings.emit != Settings::build)
+    return bad_command_line("--run cannot go with -c or --emit-c, which build no executable");
+  bool verbose = settings.verbose, keep = settings.keep;
+  fs::path source = fs::absolute(argv[i]);
   if (!fs::exists(source)) {
     fprintf(stderr, "xlat: cannot find %s\n", source.c_str());
     return 1;
   }
+  Tools tools;
+  if (!find_tools(tools)) return 1;
   const fs::path dir = source.parent_path();
   const std::string stem = source.stem().string();
-  const fs::path normalised = dir / (stem + ".pa"), c_file = dir / (stem + ".c"), exe = dir / stem;
+  const fs::path normalised = dir / (stem + ".pa"), c_file = dir / (stem + ".c");
+  const fs::path exe = (settings.output.empty() ? dir / stem : fs::absolute(settings.output)).lexically_normal();
+  if (!fs::is_directory(exe.parent_path()) || fs::is_directory(exe)) {
+    fprintf(stderr, "xlat: cannot write the executable %s: %s\n", exe.c_str(),
+            fs::is_directory(exe) ? "a folder has that name" : "its folder is not there");
+    return 1;
+  }
   const std::set<fs::path> before = listing(dir);
+  const bool exe_existed = fs::exists(exe);
+  std::set<fs::path> kept_c;  // with -c: the C files, which stay beside the program
 
   auto cleanup = [&] {
     if (keep) return;
     for (const fs::path& f : listing(dir)) {
-      if (before.count(f) || f == exe.filename()) continue;
+      if (before.count(f) || kept_c.count(f) || (dir / f).lexically_normal() == exe) continue;
       std::string name = f.string();
       bool include_output = !name.empty() && (name.back() == '2' || name.back() == '3');
       if (f == normalised.filename() || f == c_file.filename() || include_output) fs::remove(dir / f);
@@ -228,11 +482,18 @@ int main(int argc, char** argv) {
     if (!ending_signal) return;
     int sig = ending_signal;
     keep = false;
+    kept_c.clear();
     cleanup();
     std::error_code ec;
-    if (!before.count(exe.filename())) fs::remove(exe, ec);
+    if (!exe_existed) fs::remove(exe, ec);
     signal(sig, SIG_DFL);
     raise(sig);
+  };
+  // With -v, each command as it could be typed.
+  auto announce = [&](const char* what, const std::vector<std::string>& command) {
+    if (verbose)
+      fprintf(stderr, "xlat: %s: cd %s && %s\n", what, shell_quoted(dir.string()).c_str(),
+              command_line(command).c_str());
   };
   auto show = [&](const Result& r) {
     std::string out = verbose ? r.out : without_noise(r.out);
@@ -251,7 +512,10 @@ int main(int argc, char** argv) {
   };
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, pass_signal_on);
-  Result p1 = run_captured({XLAT1_PATH, source.filename().string(), normalised.filename().string()}, dir);
+  const std::vector<std::string> pass_one{tools.xlat1.string(), source.filename().string(),
+                                         normalised.filename().string()};
+  announce("pass one", pass_one);
+  Result p1 = run_captured(pass_one, dir);
   end_if_signalled();
   show(p1);
   if (p1.status != 0) {
@@ -259,7 +523,12 @@ int main(int argc, char** argv) {
     cleanup();
     return 1;
   }
-  Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
+  // Pass two's command line: its options go here, before the file names.
+  std::vector<std::string> pass_two{tools.xlat2.string()};
+  pass_two.push_back(normalised.filename().string());
+  pass_two.push_back(c_file.filename().string());
+  announce("pass two", pass_two);
+  Result p2 = run_captured(pass_two, dir);
   end_if_signalled();
   show(p2);
   // Errors of the program that only pass two, which knows the types, can see.
@@ -284,34 +553,36 @@ int main(int argc, char** argv) {
                      p2.out, " ERROR ");
     return 1;
   }
-  // CC names the C compiler; XLT_CFLAGS adds options (blank-separated), for example the
-  // sanitizers a sanitized run-time library needs.
-  const char* cc = getenv("CC");
-  // Optimised C keeps the meaning it has unoptimised: integer arithmetic wraps, storage seen
-  // through another type (absolute, variant records) is not assumed apart, and a recursive
-  // call stays a call, so that recursion without end ends in the stack overflow error.  The
-  // larger bound of inlining lets a small recursive routine (a tree's insertion) take a few of
-  // its levels into itself; each level still takes its stack.
-  std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-funsigned-char", "-w",
-                                   optimisation, "-fwrapv", "-fno-strict-aliasing",
-                                   "-fno-optimize-sibling-calls", "-I" XLT_INCLUDE_DIR};
-  if (optimisation == "-O2") compile.push_back("--param=max-inline-insns-auto=30");
-  if (debug_info) compile.push_back("-g");
-  if (const char* flags = getenv("XLT_CFLAGS")) {
-    std::string word;
-    for (const char* p = flags;; ++p) {
-      if (*p && *p != ' ') {
-        word += *p;
-        continue;
-      }
-      if (!word.empty()) compile.push_back(word);
-      word.clear();
-      if (!*p) break;
+  // -c, --emit-c DIR: the C files stay beside the program, or are copied into DIR, and the
+  // command that compiles them is printed.
+  if (settings.emit != Settings::build) {
+    const std::vector<fs::path> written = c_files_of(dir, c_file.filename());
+    std::error_code ec;
+    fs::path into = settings.emit == Settings::c_into ? fs::absolute(settings.emit_dir).lexically_normal() : dir;
+    fs::create_directories(into, ec);
+    if (fs::equivalent(into, dir, ec)) {
+      into = dir;
+      kept_c.insert(written.begin(), written.end());
     }
+    for (const fs::path& f : written) {
+      if (into == dir) break;
+      fs::create_directories((into / f).parent_path(), ec);
+      if (!ec) fs::copy_file(dir / f, into / f, fs::copy_options::overwrite_existing, ec);
+      if (ec) {
+        fprintf(stderr, "xlat: cannot write %s: %s\n", (into / f).c_str(), ec.message().c_str());
+        cleanup();
+        return 1;
+      }
+    }
+    cleanup();
+    printf("%s\n", command_line(c_compiler_command(settings, tools, (into / c_file.filename()).lexically_normal().string(),
+                                                   exe.string()))
+                       .c_str());
+    return 0;
   }
-  for (const std::string& a : {c_file.filename().string(), std::string(XLT_LIBRARY), std::string("-lpng"), std::string("-lm"),
-                               std::string("-o"), exe.string()})
-    compile.push_back(a);
+  const std::vector<std::string> compile =
+      c_compiler_command(settings, tools, c_file.filename().string(), exe.string());
+  announce("C compiler", compile);
   Result comp = run_captured(compile, dir);
   end_if_signalled();
   fputs(comp.out.c_str(), stderr);
@@ -323,7 +594,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   cleanup();
-  if (!run) return 0;
+  if (!settings.run) return 0;
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
   setenv("XLT_SHOW_PICTURES", "1", 1);  // the program names each picture it writes
   std::vector<char*> args{const_cast<char*>(exe.c_str())};
