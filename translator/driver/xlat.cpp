@@ -304,13 +304,14 @@ int read_options(int argc, char** argv, Settings& s) {
 // The passes, the folder of turbo.h and the library.
 struct Tools {
   fs::path xlat1, xlat2, include_dir, library;
-  const char* missing() const {  // the first that is not there, or nullptr
+  // The first that is not there (what, where it was looked for); an empty what: none.
+  std::pair<std::string, fs::path> missing() const {
     std::error_code ec;
-    if (!fs::exists(xlat1, ec)) return "xlat1";
-    if (!fs::exists(xlat2, ec)) return "xlat2";
-    if (!fs::exists(include_dir / "turbo.h", ec)) return "turbo.h";
-    if (!fs::exists(library, ec)) return "the run-time library";
-    return nullptr;
+    if (!fs::exists(xlat1, ec)) return {"xlat1", xlat1};
+    if (!fs::exists(xlat2, ec)) return {"xlat2", xlat2};
+    if (!fs::exists(include_dir / "turbo.h", ec)) return {"turbo.h", include_dir / "turbo.h"};
+    if (!fs::exists(library, ec)) return {"the run-time library", library};
+    return {};
   }
 };
 
@@ -328,7 +329,7 @@ bool find_tools(Tools& tools) {
   const fs::path bin = self.parent_path();
   const Tools installed{bin / "xlat1", bin / "xlat2", (bin / XLAT_INCLUDE_FROM_BIN).lexically_normal(),
                         (bin / XLAT_LIBRARY_FROM_BIN).lexically_normal()};
-  if (!installed.missing()) {
+  if (installed.missing().first.empty()) {
     tools = installed;
     return true;
   }
@@ -344,16 +345,14 @@ bool find_tools(Tools& tools) {
     else if (key == "include") built.include_dir = value;
     else if (key == "library") built.library = value;
   }
-  if (paths.eof() && !built.missing()) {
+  if (built.missing().first.empty()) {
     tools = built;
     return true;
   }
-  const char* what = installed.missing();
-  const fs::path where = what[0] == 'x' ? bin / what
-                         : what[0] == 't' ? installed.include_dir / what
-                                          : installed.library;
-  fprintf(stderr, "xlat: cannot find %s (looked for %s); the installation is not complete\n", what,
-          where.c_str());
+  const bool in_build_tree = paths.eof();
+  const auto [what, where] = (in_build_tree ? built : installed).missing();
+  fprintf(stderr, "xlat: cannot find %s (looked for %s); the %s is not complete\n", what.c_str(), where.c_str(),
+          in_build_tree ? "build" : "installation");
   return false;
 }
 
