@@ -133,7 +133,8 @@ def mismatch_failures(xlat):
 # A program that shows its arguments, through an include file (whose C is a file of its own).
 ECHO = {"echo.pas": "program echo;\n{$I args.inc}\nbegin show end.\n",
         "args.inc": "procedure show;\nvar i: integer;\nbegin\n  write('[');\n"
-                    "  for i := 1 to paramcount do write(' ', paramstr(i));\n  writeln(' ]')\nend;\n"}
+                    "  for i := 1 to paramcount do write(' ', paramstr(i));\n  writeln(' ]')\nend;\n",
+        "-e.pas": "{$I args.inc}\nbegin show end.\n"}
 
 # Runs that work: name, arguments (in the program's folder), folders made first, standard
 # output wanted (COMMAND: one command line), files left (in subfolders as sub/name).  "ran"
@@ -144,6 +145,7 @@ RUNS = [
      "[ -x -- y ]\n", ["echo"]),
     ("--run: the arguments after the program's name", ["--run", "-O0", "echo.pas", "-g", "z"], [],
      "[ -g z ]\n", ["echo"]),
+    ("-- before a program named with a dash", ["--run", "--", "-e.pas", "-q"], [], "[ -q ]\n", ["-e"]),
     ("-o FILE", ["-o", "bin/prog", "--run", "echo.pas", "a"], ["bin"], "[ a ]\n", ["bin/prog"]),
     ("-oFILE", ["-obin/prog", "echo.pas"], ["bin"], "", ["bin/prog"]),
     ("-o and --keep", ["--keep", "-o", "e2", "echo.pas"], [], "",

@@ -371,6 +371,13 @@ std::string command_line(const std::vector<std::string>& argv) {
   return line;
 }
 
+// A file of the program's folder as the argument of a command run there (a name that starts
+// with '-' is not taken for an option).
+std::string as_argument(const fs::path& file) {
+  std::string name = file.filename().string();
+  return name[0] == '-' ? "./" + name : name;
+}
+
 // The C compiler's command line for c_file (with the files it includes beside it).  CC names
 // the C compiler; XLT_CFLAGS adds options (blank-separated), for example the sanitizers a
 // sanitized run-time library needs.
@@ -511,8 +518,7 @@ int main(int argc, char** argv) {
   };
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, pass_signal_on);
-  const std::vector<std::string> pass_one{tools.xlat1.string(), source.filename().string(),
-                                         normalised.filename().string()};
+  const std::vector<std::string> pass_one{tools.xlat1.string(), as_argument(source), as_argument(normalised)};
   announce("pass one", pass_one);
   Result p1 = run_captured(pass_one, dir);
   end_if_signalled();
@@ -524,8 +530,8 @@ int main(int argc, char** argv) {
   }
   // Pass two's command line: its options go here, before the file names.
   std::vector<std::string> pass_two{tools.xlat2.string()};
-  pass_two.push_back(normalised.filename().string());
-  pass_two.push_back(c_file.filename().string());
+  pass_two.push_back(as_argument(normalised));
+  pass_two.push_back(as_argument(c_file));
   announce("pass two", pass_two);
   Result p2 = run_captured(pass_two, dir);
   end_if_signalled();
@@ -580,7 +586,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::vector<std::string> compile =
-      c_compiler_command(settings, tools, c_file.filename().string(), exe.string());
+      c_compiler_command(settings, tools, as_argument(c_file), exe.string());
   announce("C compiler", compile);
   Result comp = run_captured(compile, dir);
   end_if_signalled();
