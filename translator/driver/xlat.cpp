@@ -252,6 +252,25 @@ int bad_command_line(const std::string& what) {
   return 2;
 }
 
+// The option that `arg` names, alone or with its value joined (-oFILE, --emit-c=DIR).
+struct Match {
+  const Option* option = nullptr;
+  std::string name;
+  bool joined = false;
+  std::string value;
+};
+
+Match match_option(const std::string& arg) {
+  for (const Option& o : options) {
+    for (const std::string name : o.names) {
+      if (arg == name) return {&o, name, false, ""};
+      const std::string head = name[1] == '-' ? name + "=" : name;
+      if (o.value && arg.rfind(head, 0) == 0) return {&o, name, true, arg.substr(head.size())};
+    }
+  }
+  return {};
+}
+
 // Reads the options before the program's name into `s`.  Returns the index of the program's
 // name, or -1 after a message.
 int read_options(int argc, char** argv, Settings& s) {
@@ -260,43 +279,17 @@ int read_options(int argc, char** argv, Settings& s) {
     const std::string arg = argv[i];
     if (arg == "--") return i + 1;
     if (arg.size() < 2 || arg[0] != '-') break;
-    const Option* found = nullptr;
-    std::string name, value;
-    bool joined = false;  // the value is part of arg
-    for (const Option& o : options) {
-      for (const char* n : o.names) {
-        const std::string candidate = n;
-        if (arg == candidate) {
-          found = &o;
-        } else if (o.value && arg.rfind(candidate, 0) == 0 &&
-                   (candidate[1] != '-' || arg[candidate.size()] == '=')) {
-          found = &o;
-          joined = true;
-          value = arg.substr(candidate.size() + (candidate[1] == '-' ? 1 : 0));
-        }
-        if (found) {
-          name = candidate;
-          break;
-        }
-      }
-      if (found) break;
-    }
-    if (!found) {
+    Match m = match_option(arg);
+    if (!m.option) {
       bad_command_line("unknown option '" + arg + "'");
       return -1;
     }
-    if (found->value && !joined) {
-      if (i + 1 >= argc) {
-        bad_command_line("option '" + name + "' needs a " + found->value);
-        return -1;
-      }
-      value = argv[++i];
-    }
-    if (found->value && value.empty()) {
-      bad_command_line("option '" + name + "' needs a " + found->value);
+    if (m.option->value && !m.joined && i + 1 < argc) m.value = argv[++i];
+    if (m.option->value && m.value.empty()) {
+      bad_command_line("option '" + m.name + "' needs a " + m.option->value);
       return -1;
     }
-    found->apply(s, name, value);
+    m.option->apply(s, m.name, m.value);
   }
   return i;
 }
