@@ -91,6 +91,8 @@ CASES = [
      + HELP_HINT, 2, ["ok.pas"]),
     ("--run with -c", {"ok.pas": "begin end.\n"}, ["-c", "--run", "ok.pas"], {},
      "xlat: --run cannot go with -c or --emit-c, which build no executable" + HELP_HINT, 2, ["ok.pas"]),
+    ("-o naming the program itself", {"ok.pas": "begin end.\n"}, ["-o", "ok.pas", "ok.pas"], {},
+     "xlat: the executable DIR/ok.pas would overwrite a file of the translation\n", 1, ["ok.pas"]),
     ("-o into a folder that is not there", {"ok.pas": "begin end.\n"}, ["-o", "none/ok", "ok.pas"], {},
      "xlat: cannot write the executable DIR/none/ok: its folder is not there\n", 1, ["ok.pas"]),
 ] + [

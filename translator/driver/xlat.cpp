@@ -463,6 +463,12 @@ int main(int argc, char** argv) {
             fs::is_directory(exe) ? "a folder has that name" : "its folder is not there");
     return 1;
   }
+  std::error_code same_ec;
+  if (fs::equivalent(exe, source, same_ec) || exe == normalised.lexically_normal() ||
+      exe == c_file.lexically_normal()) {
+    fprintf(stderr, "xlat: the executable %s would overwrite a file of the translation\n", exe.c_str());
+    return 1;
+  }
   const std::set<fs::path> before = listing(dir);
   const bool exe_existed = fs::exists(exe);
   std::set<fs::path> kept_c;  // with -c: the C files, which stay beside the program
