@@ -13,8 +13,8 @@
 #define TURBO_H
 
 /* A translated program's main body becomes XLT_program_main; the library's main runs it and
-   ends with status 0 (or halt's code), since an old-style main falls off its end without a
-   value.  Code that brings its own main defines XLT_KEEP_MAIN before including this header. */
+   ends with status 0 (or halt's code), whatever value the body gives back.  Code that brings
+   its own main defines XLT_KEEP_MAIN before including this header. */
 #ifndef XLT_KEEP_MAIN
 #define main XLT_program_main
 #endif

@@ -94,7 +94,7 @@ static bytes4 *xlt_cast7;
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    xlt_cast5 =
       &i;
@@ -105,7 +105,7 @@ static int XLT_initialise_statics()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -134,4 +134,5 @@ XLTF_write(&XLT_CON,"\n",0,0L);
 XLTF_write(&XLT_CON,"%d%c%d\n",3,(short)((*xlt_cast6).lo + 1),' ',(*xlt_cast7)[2]);
 clear(&(p),2);
 XLTF_write(&XLT_CON,"%d%c%d\n",3,p.lo,' ',p.hi);
+return 0;
 }

@@ -44,7 +44,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -54,4 +54,5 @@ XLT_setup_delay();
 udef_clrscr( );
 k = twice(k);
 show(&(k),1);
+return 0;
 }

@@ -213,7 +213,7 @@ return(Fretval);
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    VOWELS =
       XLTSOP_tsmake('a', 'e', 'i', SETTO, 'k',SETEND);
@@ -226,7 +226,7 @@ static int XLT_initialise_statics()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -327,4 +327,5 @@ i--;
 goto done;
 done:
 ;
+return 0;
 }
