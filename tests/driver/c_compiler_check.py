@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Translates programs with the two passes and compiles each one's C (-c only) with the C
 compiler given (clang by default), under -Wall -Wextra: the check fails when the compiler
-rejects a program's C or warns about a line of turbo.h.  Warnings about the program's own
-old-style C are allowed.  A program the passes refuse (the e2e cases of bad programs) is
-listed and left out.  Each program's files beside it are copied in as run_case.sh copies
-them (NAME.stack.pas as stack.pas).  Ends with status 77 (skipped) when the compiler is
-missing.
+rejects a program's C (pointers and integers given for other types included) or warns about
+a line of turbo.h.  Warnings about the program's own old-style C are allowed.  A program the
+passes refuse (the e2e cases of bad programs) is listed and left out.  Each program's files
+beside it are copied in as run_case.sh copies them (NAME.stack.pas as stack.pas).  Ends with
+status 77 (skipped) when the compiler is missing.
 
 Usage: c_compiler_check.py [--cc COMPILER] [--jobs N] XLAT1 XLAT2 INCLUDE-DIR PROGRAM.pas...
 """
@@ -20,7 +20,9 @@ import tempfile
 
 # The files beside a program that are its expected texts or outputs, not its include files.
 NOT_COPIED = (".in", ".expected", ".status", ".stderr", ".nofpc", ".pa1", ".out", ".c")
-FLAGS = ["-std=gnu89", "-funsigned-char", "-fwrapv", "-fno-strict-aliasing", "-Wall", "-Wextra"]
+# Newer gcc and clang reject a pointer or an integer given for another type even in gnu89.
+FLAGS = ["-std=gnu89", "-funsigned-char", "-fwrapv", "-fno-strict-aliasing", "-Wall", "-Wextra",
+         "-Werror=incompatible-pointer-types", "-Werror=int-conversion"]
 HEADER_WARNING = re.compile(r"turbo\.h:\d+(:\d+)?: warning:")
 
 

@@ -81,9 +81,9 @@ static void XLT_initialise_statics()
    vowels =
       XLTSOP_tsmake('a', 'e', SETTO, 'i',SETEND);
    w =
-      XLTH_ptr(64,23);
+      (short*)XLTH_ptr(64,23);
    w2 =
-      w;
+      (short*)w;
 }
 
 

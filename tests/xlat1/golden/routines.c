@@ -53,6 +53,6 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 udef_clrscr( );
 k = twice(k);
-show(&(k),1);
+show((void *)&(k),1);
 return 0;
 }

@@ -43,11 +43,11 @@ short *at = (short*)XLTH_ptr(64,23);
 static void XLT_initialise_statics()
 {
    screen =
-      XLTH_ptr(-18432,0);
+      (short*)XLTH_ptr(-18432,0);
    alias =
-      &x;
+      (short*)&x;
    text2 =
-      &w;
+      (XLT_string_type*)&w;
 }
 
 
