@@ -13,8 +13,8 @@
 #define TURBO_H
 
 /* A translated program's main body becomes XLT_program_main; the library's main runs it and
-   ends with status 0 (or halt's code), since an old-style main falls off its end without a
-   value.  Code that brings its own main defines XLT_KEEP_MAIN before including this header. */
+   ends with status 0 (or halt's code), whatever value the body gives back.  Code that brings
+   its own main defines XLT_KEEP_MAIN before including this header. */
 #ifndef XLT_KEEP_MAIN
 #define main XLT_program_main
 #endif
@@ -612,8 +612,9 @@ void XLT_dispose(void *p, size_t size);
 void XLTR_mark(void *p);
 void XLTR_release(void *p);
 /* seg and ofs of a variable give a segment that ptr takes back to the variable; ptr of any
-   other segment addresses the simulated one-megabyte memory of mem and memw. */
-address XLTH_ptr(int seg, int ofs);
+   other segment addresses the simulated one-megabyte memory of mem and memw.  Its value, as
+   Turbo Pascal's, is assigned to a pointer of any type. */
+void *XLTH_ptr(int seg, int ofs);
 long XLT_ptol(const void *p);
 int XLTH_ofs(const void *p);
 int XLTH_seg(const void *p);

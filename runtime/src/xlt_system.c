@@ -583,7 +583,7 @@ enum { SEG_FIRST = 0xD000, SEG_COUNT = 0x1000 };
 static size_t seg_part[SEG_COUNT]; /* address / 64 KB of each registered segment */
 static int seg_used;
 
-address XLTH_ptr(int seg, int ofs) {
+void *XLTH_ptr(int seg, int ofs) {
   int s = seg & 0xFFFF;
   if (s >= SEG_FIRST && s < SEG_FIRST + seg_used)
     return (address)(seg_part[s - SEG_FIRST] * 0x10000u + (size_t)(ofs & 0xFFFF));

@@ -20,7 +20,7 @@ const char kPrologue[] =
     "unsigned char huge * XLT_mem_array = 0;\n"
     "unsigned int huge * XLT_memw_array = 0;\n";
 
-const char kMainHeader[] = "main (argc,argv)\nint argc;\nchar *argv[];\n";
+const char kMainHeader[] = "int main (argc,argv)\nint argc;\nchar *argv[];\n";
 
 // Translates `source` (written to prog.pa) with the C going to standard output.
 RunResult translate_to_stdout(const std::string& source) {
@@ -77,7 +77,7 @@ TEST(CommandLine, OutputFileGetsOnlyTheCText) {
   EXPECT_EQ(r.out, "Pass two - Translating.\n       1\r       2\rTranslated 2 lines\n");
   EXPECT_EQ(dir.read("out.c"), std::string(kPrologue) + kMainHeader +
                                    "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\n"
-                                   "XLT_setup_delay();\n}\n");
+                                   "XLT_setup_delay();\nreturn 0;\n}\n");
 }
 
 TEST(CommandLine, StandardInputToStandardOutput) {
@@ -91,7 +91,7 @@ TEST(CommandLine, StandardInputToStandardOutput) {
   std::string out = dir.read("out.txt");
   EXPECT_EQ(out.rfind("Pass two - Translating.\n#include\t<stdio.h>\n", 0), 0u) << out;
   EXPECT_NE(out.find("Translated 1 lines\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("XLT_setup_delay();\n}\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("XLT_setup_delay();\nreturn 0;\n}\n"), std::string::npos) << out;
 }
 
 TEST(MainSkeleton, CflagDirectiveBeforeTheBodyOnly) {
@@ -99,9 +99,9 @@ TEST(MainSkeleton, CflagDirectiveBeforeTheBodyOnly) {
     const char* source;
     const char* body;
   } cases[] = {
-      {"{$C-}\nBEGIN\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\nCFLAG = FALSE;\n}\n"},
-      {"{$c+}\nBEGIN\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\nCFLAG = TRUE;\n}\n"},
-      {"BEGIN\n{$C-}\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\n}\n"},
+      {"{$C-}\nBEGIN\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\nCFLAG = FALSE;\nreturn 0;\n}\n"},
+      {"{$c+}\nBEGIN\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\nCFLAG = TRUE;\nreturn 0;\n}\n"},
+      {"BEGIN\n{$C-}\nEND.\n", "{\nXLT_paramcount = argc - 1;\nXLT_paramstr = argv;\nXLT_setup_delay();\nreturn 0;\n}\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;

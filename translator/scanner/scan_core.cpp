@@ -263,9 +263,10 @@ void large_buffer(FILE* file) {
 }
 
 int close_file(FILE* file) {
-  int status = fclose(file);
-  file_buffers().erase(file);
-  return status;
+  // The buffer leaves the table while the pointer still names an open file, and lives on in
+  // `buffer` until fclose has flushed through it.
+  auto buffer = file_buffers().extract(file);
+  return fclose(file);
 }
 
 void buffer_redirected_progress(FILE* std_out) {

@@ -26,13 +26,13 @@ void Translator::mark_main1() {
         " *    the result of a function which is required in order\n"
         " *    to emulate constant sets (and possibly strings).\n"
         " */\n"
-        "static int XLT_initialise_statics()\n{\n");
+        "static void XLT_initialise_statics()\n{\n");
     for (Sym* s : statics_list)
       out.emit("   %s =\n      %s;\n", s->cname.c_str(),
                (s->kind == Kind::variable && !s->abs_text.empty() ? s->abs_text : s->text).c_str());
     out.put("}\n\n\n");
   }
-  out.put("main (argc,argv)\nint argc;\nchar *argv[];\n");
+  out.put("int main (argc,argv)\nint argc;\nchar *argv[];\n");
   main_prologue_pending = true;
   local_level = true;
 }
@@ -40,7 +40,9 @@ void Translator::mark_main1() {
 // main_compound -> BEGN «mc_mark» statement_list ENDB
 void Translator::compound_open() {
   out.emit("%s{\n", out.indent().c_str());
+  ++compound_depth;
   if (!main_prologue_pending) return;
+  main_body_depth = compound_depth;
   out.put("XLT_paramcount = argc - 1;\nXLT_paramstr = argv;\n");
   if (!statics_list.empty()) out.emit("%s();\n", rt::kInitialiseStatics);
   out.emit("%s();\n", rt::kSetupDelay);
@@ -52,7 +54,15 @@ void Translator::compound_open() {
   }
 }
 
-void Translator::compound_close() { out.emit("%s}\n", out.indent().c_str()); }
+// The main body ends the program with status 0 (the value the library's main gives back too).
+void Translator::compound_close() {
+  if (compound_depth == main_body_depth) {
+    out.put("return 0;\n");
+    main_body_depth = 0;
+  }
+  --compound_depth;
+  out.emit("%s}\n", out.indent().c_str());
+}
 
 // Section flags: set after CONST, TYPE or VAR, cleared when the section ends.
 void Translator::section_start(bool global, bool var) {
@@ -369,9 +379,12 @@ void Translator::routine_compound_end() {
 }
 
 // How the routine being translated returns: with its result when it is a function (exit
-// leaves it the same way as its end).
+// leaves it the same way as its end).  The main program's body is an int function whose
+// value the library's main does not use: exit there ends the program with status 0, as the
+// end of the body does.
 std::string Translator::routine_return() const {
-  Sym* result = current_routine ? SymTab::base(current_routine->type) : nullptr;
+  if (!current_routine) return "return 0";
+  Sym* result = SymTab::base(current_routine->type);
   if (!result) return "return";
   return result->kind == Kind::string ? "return(XLTS_result(Fretval))" : "return(Fretval)";
 }

@@ -252,6 +252,11 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
       value = "XLT_CONST_STR(" + a->text + ")";  // a temporary string, see turbo.h
     } else if (mode == 'V' || (formal && formal->indirect)) {
       value = kind == Kind::string || kind == Kind::array ? a->text.str() : "&(" + a->text + ")";
+      // An untyped VAR parameter (char *) takes any variable, and an untyped one may be passed
+      // on as a typed one: the address is converted, as C wants it said.
+      if (formal && formal_kind != kind && kind != Kind::string &&
+          (formal_kind == Kind::untyped || kind == Kind::untyped))
+        value = "(void *)" + value;
     } else if (io) {
       std::string before;
       value = io_item(a, reading, before);

@@ -280,6 +280,8 @@ void DeclWriter::write(Sym* sym) {
       std::string base = b && b->kind == Kind::string ? rt::kStringType : (b ? b->cname : std::string());
       if (global) {
         out.emit("static %s *%s;\n", base.c_str(), sym->cname.c_str());
+        // The statics' initialiser assigns the address cast as the local form casts it.
+        sym->abs_text = "(" + base + "*)" + sym->abs_text;
         x_.statics_list.push_back(sym);
       } else {
         out.emit("%s *%s = (%s*)%s;\n", base.c_str(), sym->cname.c_str(), base.c_str(),

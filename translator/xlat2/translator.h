@@ -144,6 +144,8 @@ class Translator : public scanner::Pass2Hooks {
   bool in_var_section = false;
   bool local_level = false;
   bool main_prologue_pending = false;
+  int compound_depth = 0;       // compound statements open (the main body's own counts)
+  int main_body_depth = 0;      // compound_depth inside the main body's own, else 0
   Sym* current_routine = nullptr;
   Sym* result_symbol = nullptr;
   VarRef* result_ref = nullptr;

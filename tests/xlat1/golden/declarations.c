@@ -76,18 +76,18 @@ static char ch;
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    vowels =
       XLTSOP_tsmake('a', 'e', SETTO, 'i',SETEND);
    w =
-      XLTH_ptr(64,23);
+      (short*)XLTH_ptr(64,23);
    w2 =
-      w;
+      (short*)w;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -101,4 +101,5 @@ p = q->next;
 goto done;
 done:
 ;
+return 0;
 }

@@ -14,7 +14,7 @@ typedef unsigned char color;
 typedef short INTER_ARR1[10];
 static INTER_ARR1 a; 
 static color c; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -24,4 +24,5 @@ XLT_setup_delay();
 a[(1)-1] = MAX;
 if (a[(1)-1] > 5)
    XLTF_write(&XLT_CON,"%s\n",1,"big");
+return 0;
 }

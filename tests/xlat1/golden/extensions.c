@@ -39,7 +39,7 @@ name b;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -48,4 +48,5 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 XLT_later_layouts = 1;
 p(1,s);
+return 0;
 }

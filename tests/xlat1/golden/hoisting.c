@@ -36,7 +36,7 @@ short n;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -45,4 +45,5 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 total = 0;
 outer(2);
+return 0;
 }

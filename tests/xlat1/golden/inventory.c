@@ -117,14 +117,14 @@ STR_PASS_BY_VALUE(heading,(20+1));
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    vowels =
       XLTSOP_tsmake('a', 'e', 'i', 'o', 'u',SETEND);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -151,4 +151,5 @@ if (!((XLTSOP_tsincl((int)'h',letters))))
    report(categories[(1)-1]);
 else 
    report(XLTST_concat("all ",categories[(3)-1]));
+return 0;
 }

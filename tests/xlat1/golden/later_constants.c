@@ -57,14 +57,14 @@ static INTER_ARR1 w;
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    vowels =
       XLTSOP_tsmake('a', 'e', 'i',SETEND);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -129,4 +129,5 @@ XLTF_assign(&(f),"data");
 XLTF_rewrite(&(f),128,1,4);
 XLTF_reset(&(f),128,1,FIRST);
 XLTF_close(&(f));
+return 0;
 }

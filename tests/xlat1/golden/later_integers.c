@@ -13,7 +13,7 @@ static int32_t l;
 static uint16_t w; 
 static int8_t s; 
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -27,4 +27,5 @@ s = -128;
 i = 65535;
 l = (int64_t)(int32_t)((int64_t)((int32_t)(i)) * i) + MAXLONGINT / 2;
 XLTF_write(&XLT_CON,"%d%d%d%d\n",4,l,w,s,i);
+return 0;
 }

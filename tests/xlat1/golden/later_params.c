@@ -89,7 +89,7 @@ XLT_ARR_PASS_BY_VALUE(a,(a_high+1)*sizeof(a[0]));
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -99,4 +99,5 @@ XLT_setup_delay();
 XLT_later_layouts = 1;
 total = sum(v,3);
 names(words,1,stock,1);
+return 0;
 }

@@ -28,7 +28,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -67,5 +67,6 @@ z = half(y);
 w = z;
 c = XLTV_readkey( );
 if ((c == '\033'))
-   return;
+   return 0;
+return 0;
 }

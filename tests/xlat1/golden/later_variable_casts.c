@@ -77,7 +77,7 @@ char *x;
 {
 short Fretval; 
 
-   Fretval = inner_sum(&((*x)));
+   Fretval = inner_sum((void *)&((*x)));
 return(Fretval);
 }
 
@@ -94,18 +94,18 @@ static bytes4 *xlt_cast7;
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    xlt_cast5 =
-      &i;
+      (unsigned char*)&i;
    xlt_cast6 =
-      &raw;
+      (pair*)&raw;
    xlt_cast7 =
-      &p;
+      (bytes4*)&p;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -115,11 +115,11 @@ XLT_initialise_statics();
 XLT_setup_delay();
 XLT_later_layouts = 1;
 i = 258;
-put(&(i),7);
+put((void *)&(i),7);
 XLTF_write(&XLT_CON,"%d\n",1,i);
 p.lo = 517;
 p.hi = 6;
-XLTF_write(&XLT_CON,"%d%c%d\n",3,get(&(p)),' ',sum(&(p)));
+XLTF_write(&XLT_CON,"%d%c%d\n",3,get((void *)&(p)),' ',sum((void *)&(p)));
 (*xlt_cast5) = 1;
 XLTF_write(&XLT_CON,"%d\n",1,i);
 (*xlt_cast6).lo = 513;
@@ -132,6 +132,7 @@ k--;
 }
 XLTF_write(&XLT_CON,"\n",0,0L);
 XLTF_write(&XLT_CON,"%d%c%d\n",3,(short)((*xlt_cast6).lo + 1),' ',(*xlt_cast7)[2]);
-clear(&(p),2);
+clear((void *)&(p),2);
 XLTF_write(&XLT_CON,"%d%c%d\n",3,p.lo,' ',p.hi);
+return 0;
 }

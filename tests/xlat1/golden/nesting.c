@@ -73,7 +73,7 @@ static void d()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -82,4 +82,5 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 a(2);
 d( );
+return 0;
 }

@@ -29,7 +29,7 @@ short j;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -39,4 +39,5 @@ XLT_setup_delay();
 i = 1;
 outer( );
 a[(i)-1] = 3;
+return 0;
 }

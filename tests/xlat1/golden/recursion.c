@@ -29,7 +29,7 @@ short x;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -37,4 +37,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 a(1);
+return 0;
 }

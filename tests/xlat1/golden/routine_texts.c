@@ -77,7 +77,7 @@ static void p()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -89,4 +89,5 @@ USR_short( );
 total = middle(5);
 p( );
 XLTF_write(&XLT_CON,"%d\n",1,total);
+return 0;
 }

@@ -44,7 +44,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -53,5 +53,6 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 udef_clrscr( );
 k = twice(k);
-show(&(k),1);
+show((void *)&(k),1);
+return 0;
 }

@@ -34,7 +34,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -81,4 +81,5 @@ x = XLT_mem_array[XLT_LONG_PTR(64,23)] + (short)XLT_memw_array[XLT_LONG_PTR(0,2)
 XLT_port[96] = 1;
 if (!((XLTSOP_tsincl((int)x,XLTSOP_tsmake(1, 2, SETTO, 4,SETEND)))))
    x = -x;
+return 0;
 }

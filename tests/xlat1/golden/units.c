@@ -103,7 +103,7 @@ static void clear()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -116,4 +116,5 @@ clear( );
 stack_push(depth + 1);
 stack_push(STACK_LIMIT);
 XLTF_write_part(&XLT_CON,"%d",1,stack_pop( )), XLTF_write_part(&XLT_CON,"%c",1,' '), XLTF_write(&XLT_CON,"%d\n",1,depth);
+return 0;
 }

@@ -25,7 +25,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -40,4 +40,5 @@ if (r.n > max)
 else 
    XLTF_write(&XLT_CON,"%s%*d\n",2,"ok",4,r.n);
 }
+return 0;
 }

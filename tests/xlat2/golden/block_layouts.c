@@ -21,7 +21,7 @@ static pair p;
 typedef unsigned char INTER_ARR2[128];
 static INTER_ARR2 raw; 
 static short got; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -33,4 +33,5 @@ XLTF_blockwrite(&(f),t,1,XLT_LAYOUT,(const XLT_PIECE[]){{XLT_P_RECORD, 0, sizeof
 XLTF_blockread(&(f),t,1,1|XLT_LAYOUT,&(got),(const XLT_PIECE[]){{XLT_P_RECORD, 0, sizeof(INTER_ARR1), 3, 0, 0, (const XLT_PIECE[]){{XLT_P_STRING, XLT_AT(entry, name)}, {XLT_P_REAL, XLT_AT(entry, value)}, {XLT_P_INT, XLT_AT(entry, count)}, {XLT_P_END}}}, {XLT_P_END}});
 XLTF_blockwrite(&(f),&(p),1,0,0L);
 XLTF_blockread(&(f),raw,1,0,0L);
+return 0;
 }

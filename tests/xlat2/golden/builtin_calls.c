@@ -44,7 +44,7 @@ short b;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -93,10 +93,11 @@ c = XLTV_upcase(c);
 i = XLT_ORD(c);
 c = XLT_CHR(65);
 exit(1);
-return;
+return 0;
 XLTR_mark(&(p));
 XLTSCR_clrscr( );
 XLTSCR_gotoxy(1,2);
 XLTF_assign(&(f),"data.txt");
 XLTF_close(&(f));
+return 0;
 }

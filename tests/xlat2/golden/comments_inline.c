@@ -27,7 +27,7 @@ $B0/$07/
 
 
 /*$R+,V-*/
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -35,4 +35,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 beep( );
+return 0;
 }

@@ -58,7 +58,7 @@ static short start = 1;
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    DIGITS =
       XLTSOP_tsmake('0', SETTO, '9',SETEND);
@@ -67,7 +67,7 @@ static int XLT_initialise_statics()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -75,4 +75,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_initialise_statics();
 XLT_setup_delay();
+return 0;
 }

@@ -9,7 +9,7 @@ typedef char line[(80)+1];
 typedef short count;
 static line text; 
 static count integer2; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -17,4 +17,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 XLTA_str_assign(text,"ab");
+return 0;
 }

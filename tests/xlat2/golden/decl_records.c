@@ -78,7 +78,7 @@ typedef INTER_ARR4 INTER_ARR5[2];
 static INTER_ARR5 grid; 
 static outer o; 
 static shape s; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -88,4 +88,5 @@ XLT_setup_delay();
 s.variant_part.VNTcase_2.x = 1;
 s.variant_part.VNTcase_3.r = 2.0;
 o.p.u = s.variant_part.VNTcase_3.r;
+return 0;
 }

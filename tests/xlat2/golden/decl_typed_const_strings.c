@@ -24,7 +24,7 @@ static entry e = {"X", {"a", "bc"}};
 static char chars[2] = {'x', 'y'};
 static pint nothing = NIL;
 static pint links[2] = {NIL, NIL};
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -32,4 +32,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 XLTF_write(&XLT_CON,"%s%c%s%s%s%c%s\n",7,tom.name,tom.grade,names[(2)-1],cells[(2)-1][( 3)-1],e.marks[(1)-1],chars[(1)-1],((nothing == NIL)?"TRUE":"FALSE"));
+return 0;
 }

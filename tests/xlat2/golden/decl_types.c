@@ -46,11 +46,12 @@ typedef struct node_record {
 static struct undefined_record  *later; 
 static p q; 
 static TURBOSET cs; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
 XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
+return 0;
 }

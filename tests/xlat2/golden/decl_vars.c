@@ -40,18 +40,18 @@ short *at = (short*)XLTH_ptr(64,23);
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    screen =
-      XLTH_ptr(-18432,0);
+      (short*)XLTH_ptr(-18432,0);
    alias =
-      &x;
+      (short*)&x;
    text2 =
-      &w;
+      (XLT_string_type*)&w;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -60,4 +60,5 @@ XLT_paramstr = argv;
 XLT_initialise_statics();
 XLT_setup_delay();
 x = (*alias);
+return 0;
 }

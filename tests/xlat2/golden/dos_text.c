@@ -7,7 +7,7 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 /* written on DOS */
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -15,4 +15,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 i = 1;
+return 0;
 }

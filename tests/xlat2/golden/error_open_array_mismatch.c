@@ -16,7 +16,7 @@ short a_high;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {

@@ -22,7 +22,7 @@ static char t[(20)+1];
 static TURBOSET s1; 
 static TURBOSET s2; 
 static short  *ptr; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -69,4 +69,5 @@ XLT_port[96] = 0;
 i = a - b2;
 p = ptr == NIL;
 i = a + p;
+return 0;
 }

@@ -11,7 +11,7 @@ static short n;
 static unsigned char b; 
 static unsigned char c; 
 static double r; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -46,4 +46,5 @@ for (i = 1; i <= UPPER_LIMIT1; ++i)
    j = j + i;
 i--;
 }
+return 0;
 }

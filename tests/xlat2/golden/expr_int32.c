@@ -29,7 +29,7 @@ static const XLT_PIECE XLT_layout1[] = {
     {XLT_P_INT, XLT_AT(rec, d)},
     {XLT_P_END}};
 static FILE_INFO f; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -81,4 +81,5 @@ for (w = 65534; w <= UPPER_LIMIT1; ++w)
    if (w == UPPER_LIMIT1) break;
    }
 }
+return 0;
 }

@@ -7,7 +7,7 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 static char s[(10)+1]; 
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {

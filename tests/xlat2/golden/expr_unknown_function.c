@@ -6,7 +6,7 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {

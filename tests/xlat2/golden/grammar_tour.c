@@ -213,20 +213,20 @@ return(Fretval);
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    VOWELS =
       XLTSOP_tsmake('a', 'e', 'i', SETTO, 'k',SETEND);
    w =
-      &i;
+      (short*)&i;
    w2 =
-      XLTH_ptr(64,23);
+      (short*)XLTH_ptr(64,23);
    w3 =
-      &primes;
+      (short*)&primes;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -261,7 +261,7 @@ XLT_mem_array[XLT_LONG_PTR(64,23)] = 0;
 XLT_memw_array[i] = 1;
 XLT_port[1016] = 2;
 XLT_port[1016] = XLT_mem_array[XLT_LONG_PTR(-18432,0)];
-fwd(&(i),c,&(r));
+fwd(&(i),c,(void *)&(r));
 ov( );
 ext(ov);
 XLTF_write(&XLT_CON,"%s%*d%8.2lf%*.*lf%s\n",5,"i = ",5,i,r,i,j,r,s);
@@ -327,4 +327,5 @@ i--;
 goto done;
 done:
 ;
+return 0;
 }

@@ -6,7 +6,7 @@ char **XLT_paramstr;
 unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 #include	"defs.pa3"
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -14,4 +14,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 i = 1;
+return 0;
 }

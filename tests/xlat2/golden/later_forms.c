@@ -23,7 +23,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -109,5 +109,6 @@ XLT_STEP(s,-(i),1,20);
 XLT_STEP(c,2,0,255);
 ++i;
 if ((c == 'q'))
-   return;
+   return 0;
+return 0;
 }

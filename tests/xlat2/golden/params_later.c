@@ -91,7 +91,7 @@ double r;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -104,4 +104,5 @@ scale(w,2,3);
 copies(pts,1,chars,3);
 show(XLT_CONST_STR(XLTST_concat(2,n,XLTS_ch2str('x'))),n,&(pts[(1)-1]),k,1.5);
 show(XLT_CONST_STR(XLTS_ch2str('a')),XLT_CONST_STR(XLTS_ch2str('b')),&(pts[(2)-1]),v[(1)-1] + 1,(double)(k));
+return 0;
 }

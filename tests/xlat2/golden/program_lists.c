@@ -72,7 +72,7 @@ link list;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -94,4 +94,5 @@ while (!(n == 0));
 show(head);
 XLTF_write(&XLT_CON,"%s%d%s%d\n",4,"Sum of ",count," numbers: ",total(head));
 free(head);
+return 0;
 }

@@ -53,14 +53,14 @@ return(XLTS_result(Fretval));
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    LETTERS =
       XLTSOP_tsmake('A', SETTO, 'Z', 'a', SETTO, 'z',SETEND);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -161,4 +161,5 @@ c--;
 }
 sprintf(w,"%d",words);
 XLTF_write(&XLT_CON,"%s\n",1,XLTST_concat(2,w,XLTS_ch2str('!')));
+return 0;
 }

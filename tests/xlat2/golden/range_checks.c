@@ -39,7 +39,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -67,4 +67,5 @@ XLT_STR_PUT(s,i,'x');
 b = i;
 c = XLT_SUCC(c);
 ch = XLT_CHR(i);
+return 0;
 }

@@ -9,7 +9,7 @@ static int32_t l;
 static uint16_t w; 
 static int8_t s; 
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -24,4 +24,5 @@ l = XLT_RANGE((int64_t)l * l,-2147483648,2147483647);
 l = i;
 w = 65535;
 s = -128;
+return 0;
 }

@@ -23,7 +23,7 @@ return(XLTS_result(Fretval));
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -31,4 +31,5 @@ XLT_paramcount = argc - 1;
 XLT_paramstr = argv;
 XLT_setup_delay();
 XLTF_write(&XLT_CON,"%s\n",1,rev("abc"));
+return 0;
 }

@@ -77,7 +77,7 @@ idx *arr;
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -99,4 +99,5 @@ r.variant_part.VNTcase_1.x = 4;
 p = p->next;
 i = p->next->f;
 i = XLT_ORD(XLT_LENGTH((*ps))) + XLT_ORD((*ps)[(2)-1]);
+return 0;
 }

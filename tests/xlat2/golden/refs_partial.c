@@ -10,7 +10,7 @@ typedef double INTER_ARR1[2][3];
 static INTER_ARR1 m; 
 static row r; 
 static short i; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -19,4 +19,5 @@ XLT_paramstr = argv;
 XLT_setup_delay();
 XLTA_arr_assign(r,m[(i)-1],sizeof(row));
 XLTA_arr_assign(m[(2)-1],r,sizeof(m[(2)-1]));
+return 0;
 }

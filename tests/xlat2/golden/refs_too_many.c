@@ -7,7 +7,7 @@ unsigned char huge * XLT_mem_array = 0;
 unsigned int huge * XLT_memw_array = 0;
 typedef short INTER_ARR1[3];
 static INTER_ARR1 a; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {

@@ -82,14 +82,14 @@ return(Fretval);
  *    the result of a function which is required in order
  *    to emulate constant sets (and possibly strings).
  */
-static int XLT_initialise_statics()
+static void XLT_initialise_statics()
 {
    start =
       XLT_SET_NARROW(2, XLTSOP_tsmake(8, 10, SETTO, 12,SETEND), 1);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -120,4 +120,5 @@ i = count(XLT_SET_NARROW(2, XLTSOP_tsmake(9, 10,SETEND), 1));
 i = sizeof(a) + sizeof(low8) + sizeof(r);
 XLTF_rewrite(&(f),sizeof(rec),XLT_LAYOUT,XLT_layout1);
 XLTF_write(&f,"%?",1,&(r));
+return 0;
 }

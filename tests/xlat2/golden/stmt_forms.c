@@ -49,7 +49,7 @@ static void loops()
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -121,4 +121,5 @@ XLT_change_strlen(s,'\003');
 i = XLT_ORD(XLT_LENGTH(s));
 i = f(2);
 goto LB10;
+return 0;
 }

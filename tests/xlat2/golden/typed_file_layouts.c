@@ -76,7 +76,7 @@ static const XLT_PIECE XLT_layout7[] = {
     {XLT_P_END}};
 static FILE_INFO h; 
 static shape s; 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -87,4 +87,5 @@ XLTF_rewrite(&(f),sizeof(shape),XLT_LAYOUT,XLT_layout5);
 XLTF_write(&f,"%?",1,&(s));
 XLTF_reset(&(g),sizeof(char[(10)+1]),XLT_LAYOUT,XLT_layout6);
 XLTF_reset(&(h),sizeof(short),XLT_LAYOUT,XLT_layout7);
+return 0;
 }

@@ -44,7 +44,7 @@ return(Fretval);
 }
 
 
-main (argc,argv)
+int main (argc,argv)
 int argc;
 char *argv[];
 {
@@ -57,4 +57,5 @@ XLTF_write_part(&XLT_CON,"%c",1,'a'), XLTF_write_part(&XLT_CON,"%d",1,noisy(1)),
 XLTF_write_part(&XLT_CON,"%d",1,bump( )), XLTF_write_part(&XLT_CON,"%c",1,' '), XLTF_write(&XLT_CON,"%d\n",1,n);
 XLTF_write(&XLT_CON,"%d\n",1,noisy(2));
 XLTF_write_part(&XLT_CON,"%s",1,"io "), XLTF_write(&XLT_CON,"%d\n",1,XLTF_ioresult( ));
+return 0;
 }
