@@ -17,6 +17,11 @@ static bool texts_only(const char* fmt) {
 void Emitter::emit(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
+  if (marking_) {
+    put(format_text(fmt, ap));
+    va_end(ap);
+    return;
+  }
   if (texts_only(fmt)) {
     const char* piece = fmt;
     for (const char* p = fmt;; ++p) {

@@ -29,18 +29,37 @@ class Emitter {
   explicit Emitter(FILE* stream) : stream_(stream) {}
 
   FILE* stream() const { return stream_; }
-  void set_stream(FILE* stream) { stream_ = stream; }
+  void set_stream(FILE* stream) {
+    stream_ = stream;
+    at_line_start_ = true;
+    marked_line_ = -1;  // the text that follows in the other stream is marked again
+  }
 
   void emit(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   // The passes are single-threaded: their streams are written without locking.
   void put(std::string_view text) {
+    if (marking_ && !text.empty()) mark(text.back() == '\n');
     write_bytes(stream_, text.data(), text.size());
     if (capture_) capture_->append(text);
   }
   void put_char(char c) {
+    if (marking_) mark(c == '\n');
     putc_unlocked(c, stream_);
     if (capture_) capture_->push_back(c);
   }
+
+  // Line marks, for the line map of the text written: text that starts an output line is
+  // preceded by "\4LINE,FILE\5" when the source line set here has changed since the last
+  // mark (FILE is a number the caller gives its files).  The marks never reach a capture;
+  // whoever reads the text back takes them out (see xlat1's write_line_maps).
+  void set_marking(bool on) { marking_ = on; }
+  bool marking() const { return marking_; }
+  void set_source_line(int line, int file) {
+    source_line_ = line;
+    source_file_ = file;
+  }
+  // Written text that is copied from elsewhere (already marked) is not marked again.
+  void pause_marks(bool paused) { paused_ = paused; }
 
   // While set, everything written is also appended to *text.
   void set_capture(std::string* text) { capture_ = text; }
@@ -50,7 +69,19 @@ class Emitter {
   void change_indent(int levels);
 
  private:
+  void mark(bool ends_line) {
+    if (at_line_start_ && !paused_ && (source_line_ != marked_line_ || source_file_ != marked_file_)) {
+      std::string m = "\4" + std::to_string(source_line_) + "," + std::to_string(source_file_) + "\5";
+      write_bytes(stream_, m.data(), m.size());
+      marked_line_ = source_line_;
+      marked_file_ = source_file_;
+    }
+    at_line_start_ = ends_line;
+  }
+
   FILE* stream_;
+  bool marking_ = false, paused_ = false, at_line_start_ = true;
+  int source_line_ = 0, source_file_ = 0, marked_line_ = -1, marked_file_ = -1;
   std::string indent_;
   std::string* capture_ = nullptr;
 };

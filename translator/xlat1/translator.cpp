@@ -101,6 +101,21 @@ void Translator::fatal(const std::string& message) { p1_fatal("%s", message.c_st
 void Translator::p1_syntax(const char* message, const char* expected) {
   if (!program_done) syntax_failed = true;
   syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
+  // Named for the driver (-m): a name that nothing declares, where a declared one is expected.
+  if (describe_errors && !message && !expected && last_token_ == scanner::p1::Identifier && token_value_.sym)
+    fprintf(errors, "[note] %sundeclared name\n", position().c_str());
+}
+
+void Translator::statement_line(bool lookahead) {
+  if (lookahead) out.set_source_line(prev_line_, prev_file_);
+}
+
+int Translator::file_index(const std::string& name) {
+  if (static_cast<size_t>(last_file_) < source_files.size() && source_files[last_file_] == name) return last_file_;
+  for (size_t i = 0; i < source_files.size(); ++i)
+    if (source_files[i] == name) return static_cast<int>(i);
+  source_files.push_back(name);
+  return static_cast<int>(source_files.size() - 1);
 }
 
 int Translator::classify(std::string_view word, scanner::TokenValue& v) {
@@ -140,6 +155,7 @@ int Translator::classify(std::string_view word, scanner::TokenValue& v) {
 // the two the include began or ended in.
 void Translator::include_output_changed(FILE* stream, bool opened, const std::string& name) {
   if (opened) {
+    output_files.push_back(name);
     open_includes_.push_back({hoisting, nest_depth, name, stream});
     if (block_out_) held_includes_.push_back({name, stream, 0});
     if (nest_depth == 0 && hoisting) levels_[0].stream = stream;
@@ -525,10 +541,12 @@ std::string Translator::resolved(std::string_view text) {
 
 // Text without markers is written as it is, without a copy.
 void Translator::put_resolved(std::string_view text) {
+  out.pause_marks(true);  // the held text has its marks
   if (text.find('\1') == std::string::npos)
     put(text);
   else
     put(resolved(text));
+  out.pause_marks(false);
 }
 
 size_t Translator::resolve_from(std::string_view text, size_t i, std::string& out, bool inner) {
@@ -619,8 +637,67 @@ void Translator::flush_block() {
   syms.pinned.clear();
 }
 
+// The line marks are taken out of each output file written (the text becomes what it is
+// without them) and NAME.map is written beside it: for each line of NAME, "LINE FILE", the
+// source line and file its text comes from (0 when none is known).
+static void write_line_maps(const std::vector<std::string>& outputs, const std::vector<std::string>& files) {
+  for (const std::string& name : outputs) {
+    FILE* f = fopen(name.c_str(), "rb");
+    if (!f) continue;
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+    std::string plain, map;
+    plain.reserve(text.size());
+    int line = 0, file = 0;
+    bool line_placed = false;  // this output line has its source already
+    auto place = [&] {
+      map += std::to_string(line) + " " + (static_cast<size_t>(file) < files.size() ? files[file] : "-") + "\n";
+      line_placed = true;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c == '\4') {
+        size_t end = text.find('\5', i);
+        if (end == std::string::npos) end = text.size();
+        line = atoi(text.c_str() + i + 1);
+        size_t comma = text.find(',', i);
+        file = comma < end ? atoi(text.c_str() + comma + 1) : 0;
+        i = end;
+        continue;
+      }
+      plain += c;
+      if (c == '\n') {
+        if (!line_placed) place();
+        line_placed = false;
+      } else if (!line_placed && c != ' ' && c != '\t' && c != '\r') {
+        place();
+      }
+    }
+    if (!plain.empty() && plain.back() != '\n' && !line_placed) place();
+    FILE* w = fopen(name.c_str(), "wb");
+    if (w) {
+      fwrite(plain.data(), 1, plain.size(), w);
+      fclose(w);
+    }
+    FILE* m = fopen((name + ".map").c_str(), "wb");
+    if (m) {
+      fwrite(map.data(), 1, map.size(), m);
+      fclose(m);
+    }
+  }
+}
+
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   scanner::buffer_redirected_progress(std_out);
+  // -m (the driver's): the line map of each output file, and notes that name a syntax error.
+  bool line_map = argc >= 2 && strcmp(argv[1], "-m") == 0;
+  if (line_map) {
+    --argc;
+    ++argv;
+  }
   if (argc > 3) {
     fputs("Turbo Pascal Translator Pass One\n"
           "Parameter Usage :\n"
@@ -655,14 +732,23 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
     scanner::large_buffer(main_out);
   }
   int status = 0;
+  std::vector<std::string> outputs, files;
   {
     Translator t(main_out, std_out, std_err);
+    t.describe_errors = line_map;
+    if (line_map && argc >= 3) t.out.set_marking(true);
     status = scanner::run_translation(
         std_err, [&] { t.translate(in, argc >= 2, name); },
         [&](const std::string& m) { return "[fatal error] " + t.position() + m + "\n"; });
     if (status == 0 && t.syntax_failed) status = 1;
+    if (t.out.marking()) {
+      outputs.push_back(argv[2]);
+      outputs.insert(outputs.end(), t.output_files.begin(), t.output_files.end());
+      files = t.source_files;
+    }
   }
   if (main_out != std_out) scanner::close_file(main_out);
+  write_line_maps(outputs, files);
   fflush(std_out);
   return status;
 }
