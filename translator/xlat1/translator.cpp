@@ -72,6 +72,8 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 std::string Translator::position() {
   std::string prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
   std::string near = core.near_text();
+  // For the driver (-m): the token's column.
+  if (describe_errors && !near.empty()) prefix += " column " + std::to_string(core.diagnostic_column());
   if (!near.empty()) prefix += " near \"" + near + "\"";
   return prefix + ": ";
 }
@@ -102,7 +104,7 @@ void Translator::p1_syntax(const char* message, const char* expected) {
   if (!program_done) syntax_failed = true;
   syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
   // Named for the driver (-m): a name that nothing declares, where a declared one is expected.
-  if (describe_errors && !message && !expected && last_token_ == scanner::p1::Identifier && token_value_.sym)
+  if (describe_errors && !program_done && !message && !expected && last_token_ == scanner::p1::Identifier && token_value_.sym)
     fprintf(errors, "[note] %sundeclared name\n", position().c_str());
 }
 
