@@ -272,7 +272,9 @@ int main(int argc, char** argv) {
     cleanup();
     return 1;
   }
-  Result p2 = run_captured({XLAT2_PATH, normalised.filename().string(), c_file.filename().string()}, dir);
+  std::vector<std::string> pass_two{XLAT2_PATH, normalised.filename().string(), c_file.filename().string()};
+  if (debug_info) pass_two.insert(pass_two.begin() + 1, "-g");  // #line directives: the program's lines
+  Result p2 = run_captured(pass_two, dir);
   end_if_signalled();
   show(p2, 2);
   cleanup(true);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scanner {
 
@@ -51,8 +52,13 @@ class Emitter {
   // Line marks, for the line map of the text written: text that starts an output line is
   // preceded by "\4LINE,FILE\5" when the source line set here has changed since the last
   // mark (FILE is a number the caller gives its files).  The marks never reach a capture;
-  // whoever reads the text back takes them out (see xlat1's write_line_maps).
-  void set_marking(bool on) { marking_ = on; }
+  // whoever reads the text back takes them out (see xlat1's write_line_maps).  With
+  // `directive_files`, a mark is a C line directive instead, on a line of its own:
+  // #line LINE "NAME" (NAME the FILE-th entry; none for line 0).
+  void set_marking(bool on, const std::vector<std::string>* directive_files = nullptr) {
+    marking_ = on;
+    directive_files_ = directive_files;
+  }
   bool marking() const { return marking_; }
   void set_source_line(int line, int file) {
     source_line_ = line;
@@ -71,7 +77,11 @@ class Emitter {
  private:
   void mark(bool ends_line) {
     if (at_line_start_ && !paused_ && (source_line_ != marked_line_ || source_file_ != marked_file_)) {
-      std::string m = "\4" + std::to_string(source_line_) + "," + std::to_string(source_file_) + "\5";
+      std::string m;
+      if (!directive_files_)
+        m = "\4" + std::to_string(source_line_) + "," + std::to_string(source_file_) + "\5";
+      else if (source_line_ > 0 && static_cast<size_t>(source_file_) < directive_files_->size())
+        m = "#line " + std::to_string(source_line_) + " \"" + (*directive_files_)[source_file_] + "\"\n";
       write_bytes(stream_, m.data(), m.size());
       marked_line_ = source_line_;
       marked_file_ = source_file_;
@@ -81,6 +91,7 @@ class Emitter {
 
   FILE* stream_;
   bool marking_ = false, paused_ = false, at_line_start_ = true;
+  const std::vector<std::string>* directive_files_ = nullptr;
   int source_line_ = 0, source_file_ = 0, marked_line_ = -1, marked_file_ = -1;
   std::string indent_;
   std::string* capture_ = nullptr;
