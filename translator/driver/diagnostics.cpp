@@ -98,8 +98,16 @@ int find_token(const std::string& line, const std::string& token) {
   return 0;
 }
 
+// The first character of the line that is neither blank nor in a comment.
 int first_non_blank(const std::string& line) {
   size_t at = line.find_first_not_of(" \t");
+  while (at != std::string::npos) {
+    size_t end = line[at] == '{' ? line.find('}', at) : line.compare(at, 2, "(*") == 0 ? line.find("*)", at + 2) : at;
+    if (end == at || end == std::string::npos) break;
+    size_t next = line.find_first_not_of(" \t", end + (line[end] == '}' ? 1 : 2));
+    if (next == std::string::npos) break;
+    at = next;
+  }
   return at == std::string::npos ? 1 : static_cast<int>(at) + 1;
 }
 

@@ -644,51 +644,73 @@ void Translator::flush_block() {
 // source line and file its text comes from (0 when none is known).
 static void write_line_maps(const std::vector<std::string>& outputs, const std::vector<std::string>& files) {
   for (const std::string& name : outputs) {
-    FILE* f = fopen(name.c_str(), "rb");
-    if (!f) continue;
-    std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-    std::string plain, map;
-    plain.reserve(text.size());
+    FILE* in = fopen(name.c_str(), "rb");
+    if (!in) continue;
+    const std::string plain_name = name + ".tmp";
+    FILE* plain = fopen(plain_name.c_str(), "wb");
+    FILE* map = fopen((name + ".map").c_str(), "wb");
+    if (!plain || !map) {
+      fclose(in);
+      if (plain) fclose(plain);
+      if (map) fclose(map);
+      continue;
+    }
+    scanner::large_buffer(plain);
+    scanner::large_buffer(map);
     int line = 0, file = 0;
     bool line_placed = false;  // this output line has its source already
+    char entry[32];
     auto place = [&] {
-      map += std::to_string(line) + " " + (static_cast<size_t>(file) < files.size() ? files[file] : "-") + "\n";
+      int n = snprintf(entry, sizeof entry, "%d ", line);
+      scanner::write_bytes(map, entry, static_cast<size_t>(n));
+      const std::string& f = static_cast<size_t>(file) < files.size() ? files[file] : std::string("-");
+      scanner::write_bytes(map, f.data(), f.size());
+      putc_unlocked('\n', map);
       line_placed = true;
     };
-    for (size_t i = 0; i < text.size(); ++i) {
-      char c = text[i];
-      if (c == '\4') {
-        size_t end = text.find('\5', i);
-        if (end == std::string::npos) end = text.size();
-        line = atoi(text.c_str() + i + 1);
-        size_t comma = text.find(',', i);
-        file = comma < end ? atoi(text.c_str() + comma + 1) : 0;
-        i = end;
-        continue;
+    // A mark: "\4LINE,FILE\5", read a digit at a time (it may span two blocks).
+    bool in_mark = false, in_file = false;
+    bool last_newline = true;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0) {
+      size_t run = 0;  // the start of the plain text of the block not yet written
+      for (size_t i = 0; i < n; ++i) {
+        char c = buf[i];
+        if (in_mark) {
+          if (c == '\5') {
+            in_mark = false;
+            run = i + 1;
+          } else if (c == ',') {
+            in_file = true;
+          } else if (in_file) {
+            file = file * 10 + (c - '0');
+          } else {
+            line = line * 10 + (c - '0');
+          }
+          continue;
+        }
+        if (c == '\4') {
+          scanner::write_bytes(plain, buf + run, i - run);
+          in_mark = true;
+          in_file = false;
+          line = file = 0;
+          continue;
+        }
+        last_newline = c == '\n';
+        if (c == '\n') {
+          if (!line_placed) place();
+          line_placed = false;
+        } else if (!line_placed && c != ' ' && c != '\t' && c != '\r') {
+          place();
+        }
       }
-      plain += c;
-      if (c == '\n') {
-        if (!line_placed) place();
-        line_placed = false;
-      } else if (!line_placed && c != ' ' && c != '\t' && c != '\r') {
-        place();
-      }
+      if (!in_mark) scanner::write_bytes(plain, buf + run, n - run);
     }
-    if (!plain.empty() && plain.back() != '\n' && !line_placed) place();
-    FILE* w = fopen(name.c_str(), "wb");
-    if (w) {
-      fwrite(plain.data(), 1, plain.size(), w);
-      fclose(w);
-    }
-    FILE* m = fopen((name + ".map").c_str(), "wb");
-    if (m) {
-      fwrite(map.data(), 1, map.size(), m);
-      fclose(m);
-    }
+    if (!last_newline && !line_placed) place();
+    fclose(in);
+    scanner::close_file(map);
+    if (scanner::close_file(plain) == 0) rename(plain_name.c_str(), name.c_str());
   }
 }
 
