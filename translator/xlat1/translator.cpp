@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -644,18 +645,14 @@ void Translator::flush_block() {
 // source line and file its text comes from (0 when none is known).
 static void write_line_maps(const std::vector<std::string>& outputs, const std::vector<std::string>& files) {
   for (const std::string& name : outputs) {
-    FILE* in = fopen(name.c_str(), "rb");
-    if (!in) continue;
-    const std::string plain_name = name + ".tmp";
-    FILE* plain = fopen(plain_name.c_str(), "wb");
+    // The text without its marks is written over the file as it is read: it is never longer.
+    int fd = open(name.c_str(), O_RDWR);
+    if (fd < 0) continue;
     FILE* map = fopen((name + ".map").c_str(), "wb");
-    if (!plain || !map) {
-      fclose(in);
-      if (plain) fclose(plain);
-      if (map) fclose(map);
+    if (!map) {
+      close(fd);
       continue;
     }
-    scanner::large_buffer(plain);
     scanner::large_buffer(map);
     int line = 0, file = 0;
     bool line_placed = false;  // this output line has its source already
@@ -669,34 +666,33 @@ static void write_line_maps(const std::vector<std::string>& outputs, const std::
       line_placed = true;
     };
     // A mark: "\4LINE,FILE\5", read a digit at a time (it may span two blocks).
-    bool in_mark = false, in_file = false;
-    bool last_newline = true;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, in)) > 0) {
-      size_t run = 0;  // the start of the plain text of the block not yet written
-      for (size_t i = 0; i < n; ++i) {
+    bool in_mark = false, in_file = false, last_newline = true, failed = false;
+    std::vector<char> buf(1 << 16);
+    off_t read_at = 0, write_at = 0;
+    ssize_t n;
+    while ((n = pread(fd, buf.data(), buf.size(), read_at)) > 0) {
+      read_at += n;
+      size_t kept = 0;
+      for (ssize_t i = 0; i < n; ++i) {
         char c = buf[i];
         if (in_mark) {
-          if (c == '\5') {
+          if (c == '\5')
             in_mark = false;
-            run = i + 1;
-          } else if (c == ',') {
+          else if (c == ',')
             in_file = true;
-          } else if (in_file) {
+          else if (in_file)
             file = file * 10 + (c - '0');
-          } else {
+          else
             line = line * 10 + (c - '0');
-          }
           continue;
         }
         if (c == '\4') {
-          scanner::write_bytes(plain, buf + run, i - run);
           in_mark = true;
           in_file = false;
           line = file = 0;
           continue;
         }
+        buf[kept++] = c;
         last_newline = c == '\n';
         if (c == '\n') {
           if (!line_placed) place();
@@ -705,12 +701,13 @@ static void write_line_maps(const std::vector<std::string>& outputs, const std::
           place();
         }
       }
-      if (!in_mark) scanner::write_bytes(plain, buf + run, n - run);
+      if (pwrite(fd, buf.data(), kept, write_at) != static_cast<ssize_t>(kept)) failed = true;
+      write_at += static_cast<off_t>(kept);
     }
     if (!last_newline && !line_placed) place();
-    fclose(in);
+    if (!failed && ftruncate(fd, write_at) != 0) failed = true;
+    close(fd);
     scanner::close_file(map);
-    if (scanner::close_file(plain) == 0) rename(plain_name.c_str(), name.c_str());
   }
 }
 
