@@ -134,6 +134,24 @@ size_t previous_token_end(const std::string& text, size_t at) {
   return std::string::npos;
 }
 
+// Where a comment that the file's end leaves open starts (strings and closed comments
+// skipped), or npos.
+size_t unclosed_comment(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\'') {
+      size_t close = text.find_first_of("'\n", i + 1);
+      if (close == std::string::npos) return std::string::npos;
+      i = close;
+    } else if (c == '{' || (c == '(' && i + 1 < text.size() && text[i + 1] == '*')) {
+      size_t close = c == '{' ? text.find('}', i + 1) : text.find("*)", i + 2);
+      if (close == std::string::npos) return i;
+      i = close + (c == '{' ? 0 : 1);
+    }
+  }
+  return std::string::npos;
+}
+
 // Grammar token names as a user knows them.
 const std::map<std::string, std::string>& token_words() {
   static const std::map<std::string, std::string> words = {
@@ -318,6 +336,7 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
   // Where the token before the offending one ends, when that is on an earlier line: a
   // missing ';' (or then, do, ...) is reported there, as compilers do.
   int prev_line = 0, prev_column = 0;
+  bool after_semicolon = false;  // the token before is a ';'
   if (src.found && d.line >= 1 && d.line <= src.lines()) {
     size_t at = d.column > 0 ? src.offset(d.line, d.column)
                              : (near.empty() ? src.text.size() : src.offset(d.line, first_non_blank(text)));
@@ -325,6 +344,7 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
     if (end != std::string::npos) {
       src.position(end - 1, prev_line, prev_column);
       ++prev_column;
+      after_semicolon = src.text[end - 1] == ';';
     }
   }
   auto at_previous_token = [&] {
@@ -348,9 +368,31 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
     at_previous_token();
     return d;
   }
+  if (near.empty() && src.found) {
+    // The end of the file inside a comment: the comment is not closed.
+    size_t open = unclosed_comment(src.text);
+    if (open != std::string::npos) {
+      src.position(open, d.line, d.column);
+      d.text = "unterminated comment";
+      return d;
+    }
+  }
+  if (after_semicolon && lower(near) == "else") {
+    d.text = "';' is not allowed before 'else'";
+    d.line = prev_line;
+    d.column = prev_column - 1;
+    return d;
+  }
   if (expected.empty()) {
     d.text = near.empty() ? "syntax error" : "syntax error at '" + near + "'";
     return d;
+  }
+  // After a ';', another one is not what is missing.
+  if (after_semicolon && expected.size() > 1) {
+    std::vector<std::string> rest_of;
+    for (const std::string& e : expected)
+      if (e != "';'") rest_of.push_back(e);
+    expected = rest_of;
   }
   if (has(expected, "';'") && (prev_line < d.line || near.empty()) && prev_line > 0) {
     d.text = "';' expected";
@@ -385,7 +427,10 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
   if (!kept.empty() && kept.size() < words.size()) words = kept;
   if (words.size() <= 4) {
     d.text = alternatives(words) + " expected";
-    if (words.size() == 1) at_previous_token();
+    // A word that ends what comes before it is missing there.
+    static const char* const closing[] = {"'then'", "'do'", "'of'", "':='", "')'", "']'", "':'", "'.'", "'='"};
+    for (const char* c : closing)
+      if (words.size() == 1 && words[0] == c) at_previous_token();
   } else {
     d.text = "syntax error" + (near.empty() ? std::string() : " at '" + near + "'");
   }
