@@ -75,13 +75,22 @@ class Emitter {
   void change_indent(int levels);
 
  private:
+  // A file name in a C string: its quotes and backslashes escaped.
+  static std::string quoted(const std::string& name) {
+    std::string q;
+    for (char c : name) {
+      if (c == '"' || c == '\\') q += '\\';
+      q += c;
+    }
+    return q;
+  }
   void mark(bool ends_line) {
     if (at_line_start_ && !paused_ && (source_line_ != marked_line_ || source_file_ != marked_file_)) {
       std::string m;
       if (!directive_files_)
         m = "\4" + std::to_string(source_line_) + "," + std::to_string(source_file_) + "\5";
       else if (source_line_ > 0 && static_cast<size_t>(source_file_) < directive_files_->size())
-        m = "#line " + std::to_string(source_line_) + " \"" + (*directive_files_)[source_file_] + "\"\n";
+        m = "#line " + std::to_string(source_line_) + " \"" + quoted((*directive_files_)[source_file_]) + "\"\n";
       write_bytes(stream_, m.data(), m.size());
       marked_line_ = source_line_;
       marked_file_ = source_file_;
