@@ -44,7 +44,8 @@ TEST_P(Golden, Translates) {
     std::string file = e.path().filename().string();
     if (file == name + ".pa.map")
       dir.write(file, slurp(e.path()));
-    else if (file.rfind(prefix, 0) == 0 && (e.path().extension() == ".pa2" || file.size() > 8 && file.compare(file.size() - 8, 8, ".pa2.map") == 0))
+    else if (file.rfind(prefix, 0) == 0 &&
+             (e.path().extension() == ".pa2" || (file.size() > 8 && file.compare(file.size() - 8, 8, ".pa2.map") == 0)))
       dir.write(file.substr(prefix.size()), slurp(e.path()));
   }
 

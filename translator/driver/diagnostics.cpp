@@ -1,5 +1,6 @@
 #include "diagnostics.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -340,7 +341,7 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
   if (src.found && d.line >= 1 && d.line <= src.lines()) {
     size_t at = d.column > 0 ? src.offset(d.line, d.column)
                              : (near.empty() ? src.text.size() : src.offset(d.line, first_non_blank(text)));
-    size_t end = previous_token_end(src.text, at);
+    size_t end = previous_token_end(src.text, std::min(at, src.text.size()));
     if (end != std::string::npos) {
       src.position(end - 1, prev_line, prev_column);
       ++prev_column;
