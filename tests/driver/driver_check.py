@@ -6,6 +6,7 @@ folder written as DIR), its status and the files it leaves; then its options at 
     driver_check.py XLAT VERSION
 """
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -28,11 +29,24 @@ HELP_HINT = " (xlat --help lists the options)\n"
 CASES = [
     ("a syntax error stops pass one",
      {"bad.pas": "var i: integer;\nbegin\n  i := := 2\nend.\n"}, ["bad.pas"], {},
-     "[error] file (bad.pas) line 3 near \":=\": " + EXPECT_LIST + "\n"
+     "bad.pas:3:8: error: expression expected at ':='\n"
+     "    3 |   i := := 2\n"
+     "      |        ^\n"
+     "xlat: pass one failed for DIR/bad.pas\n", 1, ["bad.pas"]),
+    ("-v shows pass one's own line after the message",
+     {"bad.pas": "var i: integer;\nbegin\n  i := := 2\nend.\n"}, ["-v", "bad.pas"], {},
+     "xlat: pass one: cd DIR && xlat1 -m bad.pas bad.pa\n"
+     "Pass one - Translating.\n       1\r       2\r\n"
+     "bad.pas:3:8: error: expression expected at ':='\n"
+     "    3 |   i := := 2\n"
+     "      |        ^\n"
+     "[error] file (bad.pas) line 3 column 8 near \":=\": " + EXPECT_LIST + "\n"
      "xlat: pass one failed for DIR/bad.pas\n", 1, ["bad.pas"]),
     ("pass two rejects what pass one wrote: the files stay, the line is shown",
      {"np.pas": "program n;\nvar i: integer;\nbegin\n  new(i)\nend.\n"}, ["np.pas"], {},
-     "np.pa (6) near \")\":  ERROR Expecting pointer type parameter.\n"
+     "np.pas:4:8: error: expecting pointer type parameter\n"
+     "    4 |   new(i)\n"
+     "      |        ^\n"
      "xlat: pass two rejected DIR/np.pa, which pass one wrote from np.pas\n"
      "np.pa, line 6:\n    new (i);\n"
      "xlat: the intermediate files are kept: np.pa and np.c beside the program.\n"
@@ -48,7 +62,9 @@ CASES = [
      "      please report it with the program.\n", 1, ["fakecc", "ok.c", "ok.pa", "ok.pas"]),
     ("text after the final END. is reported and ignored",
      {"tail.pas": "begin writeln('ok') end.\nnotes after the end\n"}, ["--run", "tail.pas"], {},
-     "[error] file (tail.pas) line 2 near \"notes\": syntax error\n", 0, ["tail", "tail.pas"]),
+     "tail.pas:2:1: warning: text after the program's final 'end.' is ignored\n"
+     "    2 | notes after the end\n"
+     "      | ^\n", 0, ["tail", "tail.pas"]),
     ("a pointer type before its record: no warning without -v",
      {"list.pas": "type p = ^node; node = record n: integer; next: p end;\n"
                   "var q: p; begin new(q); q^.n := 1; writeln(q^.n) end.\n"},
@@ -56,25 +72,29 @@ CASES = [
     ("a string assigned to a number: pass two stops, the line is shown, nothing is left",
      {"tm.pas": "program t;\nvar s: string[10]; i: integer;\nbegin\n  i := 'abc';\n  writeln(i)\nend.\n"},
      ["--run", "tm.pas"], {},
-     "tm.pa (7) near \";\":  ERROR Type mismatch\n"
-     "xlat: tm.pas mixes a string or character with a number; in pass one's form:\n"
-     "tm.pa, line 7:\n    i := 'abc';\n", 1, ["tm.pas"]),
+     "tm.pas:4:3: error: type mismatch: a string or character mixed with a number\n"
+     "    4 |   i := 'abc';\n"
+     "      |   ^\n", 1, ["tm.pas"]),
     ("val into a byte: pass two stops as Turbo Pascal does, nothing is left",
      {"vb.pas": "program t;\nvar b: byte; c: integer;\nbegin\n  val('42', b, c)\nend.\n"},
      ["--run", "vb.pas"], {},
-     "vb.pa (7) near \")\":  ERROR Integer variable expected\n"
-     "xlat: vb.pas gives val a variable or code that is not an integer (or, for the value, a real); in pass one's form:\n"
-     "vb.pa, line 7:\n    val ('42', b, c);\n", 1, ["vb.pas"]),
+     "vb.pas:4:17: error: integer variable expected\n"
+     "    4 |   val('42', b, c)\n"
+     "      |                 ^\n", 1, ["vb.pas"]),
     ("a unit that cannot be found: one line, and nothing is left",
      {"prog.pas": "program prog;\nuses crt,\n  Stack;\nbegin\nend.\n"}, ["--run", "prog.pas"], {},
-     "prog.pas:3: unit 'Stack' not found (looked for stack.pas beside the program)\n"
+     "prog.pas:3:3: error: unit 'Stack' not found (looked for stack.pas beside the program)\n"
+     "    3 |   Stack;\n"
+     "      |   ^\n"
      "xlat: pass one failed for DIR/prog.pas\n", 1, ["prog.pas"]),
     ("units whose interfaces use each other",
      {"circ.pas": "program circ;\nuses A;\nbegin\n  writeln(AValue)\nend.\n",
       "a.pas": "unit A;\ninterface\nuses B;\nconst AValue = 1;\nimplementation\nend.\n",
       "b.pas": "unit B;\ninterface\nuses A;\nconst BValue = 2;\nimplementation\nend.\n"},
      ["circ.pas"], {},
-     "b.pas:3: circular unit reference: A -> B -> A (the interface of A is not complete where B uses it)\n"
+     "b.pas:3:1: error: circular unit reference: A -> B -> A (the interface of A is not complete where B uses it)\n"
+     "    3 | uses A;\n"
+     "      | ^\n"
      "xlat: pass one failed for DIR/circ.pas\n", 1, ["a.pas", "b.pas", "circ.pas"]),
     ("a missing program", {}, ["none.pas"], {}, "xlat: cannot find DIR/none.pas\n", 1, []),
     ("an unknown option", {}, ["--fast", "x.pas"], {},
@@ -124,7 +144,7 @@ def mismatch_failures(xlat):
             p = subprocess.run([xlat, os.path.join(work, "m.pas")], cwd=work, capture_output=True, timeout=120)
             err = p.stderr.decode("latin-1")
             first = err.splitlines()[0] if err else ""
-            if p.returncode != 1 or not first.endswith(" ERROR Type mismatch") or os.listdir(work) != ["m.pas"]:
+            if p.returncode != 1 or not first.endswith(": error: type mismatch: a string or character mixed with a number") or os.listdir(work) != ["m.pas"]:
                 failed += 1
                 print("FAILED: %s\nstatus %d, messages:\n%s" % (statement, p.returncode, err))
         finally:
@@ -151,12 +171,12 @@ RUNS = [
     ("-o FILE", ["-o", "bin/prog", "--run", "echo.pas", "a"], ["bin"], "[ a ]\n", ["bin/prog"]),
     ("-oFILE", ["-obin/prog", "echo.pas"], ["bin"], "", ["bin/prog"]),
     ("-o and --keep", ["--keep", "-o", "e2", "echo.pas"], [], "",
-     ["e2", "echo.c", "echo.pa", "args.in2", "args.in3"]),
+     ["e2", "echo.c", "echo.pa", "echo.pa.map", "args.in2", "args.in2.map", "args.in3"]),
     ("-c: the C beside the program, and its command", ["-c", "echo.pas"], [], "COMMAND",
      ["echo.c", "args.in3", "ran"]),
     ("-c -o", ["-c", "-o", "bin/e", "echo.pas"], ["bin"], "COMMAND", ["echo.c", "args.in3", "ran"]),
     ("-c --keep", ["--keep", "-c", "echo.pas"], [], "COMMAND",
-     ["echo.c", "echo.pa", "args.in2", "args.in3", "ran"]),
+     ["echo.c", "echo.pa", "echo.pa.map", "args.in2", "args.in2.map", "args.in3", "ran"]),
     ("--emit-c DIR", ["--emit-c", "out c", "echo.pas"], [], "COMMAND",
      ["out c/echo.c", "out c/args.in3", "ran"]),
     ("--emit-c=DIR, a new folder", ["-g", "--emit-c=new/c", "echo.pas"], [], "COMMAND",
@@ -164,7 +184,8 @@ RUNS = [
     ("--emit-c into the program's folder", ["--emit-c", ".", "echo.pas"], [], "COMMAND",
      ["echo.c", "args.in3", "ran"]),
     ("-v: the C compiler's command as it runs (kept files: it can run again)",
-     ["-v", "--keep", "echo.pas"], [], "", ["echo.c", "echo.pa", "args.in2", "args.in3", "ran"]),
+     ["-v", "--keep", "echo.pas"], [], "",
+     ["echo.c", "echo.pa", "echo.pa.map", "args.in2", "args.in2.map", "args.in3", "ran"]),
 ]
 
 
@@ -269,6 +290,7 @@ def main():
             args = [os.path.join(work, a) if a.endswith(".pas") else a for a in args]
             p = subprocess.run([xlat] + args, cwd=work, env=e, capture_output=True, timeout=120)
             err = p.stderr.decode("latin-1").replace(work, "DIR")
+            err = re.sub(r"(?m)^(xlat: pass (one|two): cd DIR && )\S+/(xlat[12]) ", r"\1\3 ", err)
             left = sorted(os.listdir(work))
             problems = []
             if err != want_err:

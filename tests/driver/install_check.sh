@@ -43,7 +43,7 @@ out=$("$p/bin/xlat" --run sq.pas -- -x) || fail "--run: status $?"
 [ "$out" = "$want" ] || fail "--run printed '$out', wanted '$want'"
 # The tools it ran are the moved ones.
 "$p/bin/xlat" -v -o sq2 sq.pas 2> "$tmp/verbose" || fail "-v -o: status $?"
-grep -q "^xlat: pass one: cd .* && $p/bin/xlat1 sq.pas sq.pa\$" "$tmp/verbose" || fail "-v: pass one: $(cat "$tmp/verbose")"
+grep -q "^xlat: pass one: cd .* && $p/bin/xlat1 -m sq.pas sq.pa\$" "$tmp/verbose" || fail "-v: pass one: $(cat "$tmp/verbose")"
 grep -q "^xlat: C compiler: cd .* -I$p/include/tp3c .* $p/lib/libxlt.a " "$tmp/verbose" || fail "-v: C compiler: $(cat "$tmp/verbose")"
 out=$(./sq2 -o) || fail "-o: the program's status $?"
 [ "$out" = "1 4 9 -o" ] || fail "-o: the program printed '$out'"

@@ -2,7 +2,9 @@
 // in a private folder; NAME.c must equal the C written, NAME.out the standard output
 // (progress display taken out), standard error and exit status.  Files NAME.*.pa2 are copied
 // in beside it for include directives, and every NAME.pa3 written is compared with
-// NAME.NAME.pa3.  UPDATE_GOLDEN=1 rewrites the expected files instead, for review.
+// NAME.NAME.pa3.  A case with a line map (NAME.pa.map, and NAME.*.pa2.map for its include files,
+// as pass one writes them) is translated with -g, which writes the C line directives.
+// UPDATE_GOLDEN=1 rewrites the expected files instead, for review.
 // Every translation that finishes with status 0 must also be C that the compiler accepts
 // (gcc -std=gnu89, syntax and types only) with a header that declares the run-time names.
 #include <gtest/gtest.h>
@@ -40,11 +42,15 @@ TEST_P(Golden, Translates) {
   const std::string prefix = name + ".";
   for (const auto& e : fs::directory_iterator(golden)) {
     std::string file = e.path().filename().string();
-    if (file.rfind(prefix, 0) == 0 && e.path().extension() == ".pa2")
+    if (file == name + ".pa.map")
+      dir.write(file, slurp(e.path()));
+    else if (file.rfind(prefix, 0) == 0 &&
+             (e.path().extension() == ".pa2" || (file.size() > 8 && file.compare(file.size() - 8, 8, ".pa2.map") == 0)))
       dir.write(file.substr(prefix.size()), slurp(e.path()));
   }
 
-  RunResult r = run_xlat2({name + ".pa", name + ".c"});
+  const bool line_directives = fs::exists(golden / (name + ".pa.map"));
+  RunResult r = line_directives ? run_xlat2({"-g", name + ".pa", name + ".c"}) : run_xlat2({name + ".pa", name + ".c"});
   std::string out = "--- stdout\n" + without_progress(r.out) + "--- stderr\n" + r.err +
                     "--- status " + std::to_string(r.status) + "\n";
   expect_same(golden / (name + ".out"), out, input);

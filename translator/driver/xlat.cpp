@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -473,13 +475,21 @@ int main(int argc, char** argv) {
   const bool exe_existed = fs::exists(exe);
   std::set<fs::path> kept_c;  // with -c: the C files, which stay beside the program
 
-  auto cleanup = [&] {
+  // Pass one's line maps (NAME.map beside prog.pa and the include outputs) are needed until
+  // pass two's messages are shown.
+  auto line_map = [&](const std::string& name) {
+    return name.size() > 5 && name.compare(name.size() - 4, 4, ".map") == 0 &&
+           (name == normalised.filename().string() + ".map" || name[name.size() - 5] == '2' ||
+            name[name.size() - 5] == '3');
+  };
+  auto cleanup = [&](bool maps_only = false) {
     if (keep) return;
     for (const fs::path& f : listing(dir)) {
       if (before.count(f) || kept_c.count(f) || (dir / f).lexically_normal() == exe) continue;
       std::string name = f.string();
       bool include_output = !name.empty() && (name.back() == '2' || name.back() == '3');
-      if (f == normalised.filename() || f == c_file.filename() || include_output) fs::remove(dir / f);
+      if (line_map(name) || (!maps_only && (f == normalised.filename() || f == c_file.filename() || include_output)))
+        fs::remove(dir / f);
     }
   };
   // Ended by a signal: what xlat made goes, and xlat ends as the signal asks.
@@ -500,10 +510,13 @@ int main(int argc, char** argv) {
       fprintf(stderr, "xlat: %s: cd %s && %s\n", what, shell_quoted(dir.string()).c_str(),
               command_line(command).c_str());
   };
-  auto show = [&](const Result& r) {
+  // The passes' diagnostics at the lines and columns of the program's source (diagnostics.h).
+  auto show = [&](const Result& r, int pass) {
     std::string out = verbose ? r.out : without_noise(r.out);
+    if (pass == 2) out = diagnostics::from_pass_two(out, dir, verbose);
+    if (!out.empty() && out.back() == '\r' && !r.err.empty()) out += '\n';  // after the counts
     fputs(out.c_str(), stderr);
-    fputs(r.err.c_str(), stderr);
+    fputs(pass == 1 ? diagnostics::from_pass_one(r.err, dir, verbose, r.status == 0).c_str() : r.err.c_str(), stderr);
   };
   // A later stage rejected what an earlier one wrote: the files stay for the report.
   auto translator_fault = [&](const std::string& what, const std::string& messages, const char* marker) {
@@ -517,11 +530,11 @@ int main(int argc, char** argv) {
   };
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, pass_signal_on);
-  const std::vector<std::string> pass_one{tools.xlat1.string(), as_argument(source), as_argument(normalised)};
+  const std::vector<std::string> pass_one{tools.xlat1.string(), "-m", as_argument(source), as_argument(normalised)};
   announce("pass one", pass_one);
   Result p1 = run_captured(pass_one, dir);
   end_if_signalled();
-  show(p1);
+  show(p1, 1);
   if (p1.status != 0) {
     fprintf(stderr, "xlat: pass one failed for %s\n", source.c_str());
     cleanup();
@@ -529,25 +542,19 @@ int main(int argc, char** argv) {
   }
   // Pass two's command line: its options go here, before the file names.
   std::vector<std::string> pass_two{tools.xlat2.string()};
+  if (settings.debug_info) pass_two.push_back("-g");  // #line directives: the program's lines
   pass_two.push_back(as_argument(normalised));
   pass_two.push_back(as_argument(c_file));
   announce("pass two", pass_two);
   Result p2 = run_captured(pass_two, dir);
   end_if_signalled();
-  show(p2);
+  show(p2, 2);
+  cleanup(true);
   // Errors of the program that only pass two, which knows the types, can see.
-  static const struct {
-    const char* message;
-    const char* explanation;
-  } program_errors[] = {
-      {" ERROR Type mismatch", "mixes a string or character with a number"},
-      {" ERROR Integer variable expected", "gives val a variable or code that is not an integer (or, for the value, a real)"},
-      {" ERROR A CONST parameter cannot be assigned", "assigns to a CONST parameter"},
-  };
-  for (const auto& e : program_errors) {
-    if (p2.status == 0 || p2.out.find(e.message) == std::string::npos) continue;
-    fprintf(stderr, "xlat: %s %s; in pass one's form:\n", source.filename().c_str(), e.explanation);
-    show_offending_line(dir, p2.out, " ERROR ");
+  static const char* const program_errors[] = {
+      " ERROR Type mismatch", " ERROR Integer variable expected", " ERROR A CONST parameter cannot be assigned"};
+  for (const char* e : program_errors) {
+    if (p2.status == 0 || p2.out.find(e) == std::string::npos) continue;
     cleanup();
     return 1;
   }

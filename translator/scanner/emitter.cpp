@@ -17,7 +17,13 @@ static bool texts_only(const char* fmt) {
 void Emitter::emit(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  if (texts_only(fmt)) {
+  const bool texts = texts_only(fmt);
+  if (marking_ && !texts) {  // the marks go where the formatted text starts its lines
+    put(format_text(fmt, ap));
+    va_end(ap);
+    return;
+  }
+  if (texts) {
     const char* piece = fmt;
     for (const char* p = fmt;; ++p) {
       if (*p != '%' && *p) continue;

@@ -162,7 +162,9 @@ size_t ScanCore::read_input(char* buf, size_t max) {
 
 void ScanCore::push_include(FILE* in, FILE* out, std::string name, bool unit) {
   keep_token();
-  includes_.push_back(Include{std::move(in_), out_.stream(), line_, out, unit});
+  includes_.push_back(Include{std::move(in_), out_.stream(), line_, offset_, line_start_, out, unit});
+  offset_ = 0;
+  line_start_ = 0;
   in_ = std::make_unique<SourceReader>(in, true);
   names_.push_back(std::move(name));
   if (out) out_.set_stream(out);
@@ -175,6 +177,8 @@ void ScanCore::pop_include() {
   Include& top = includes_.back();
   total_lines_ += line_;
   line_ = top.parent_line;
+  offset_ = top.parent_offset;
+  line_start_ = top.parent_line_start;
   // The include's own output: the current stream may be another one when the run stops
   // early inside a routine that the include began (its temporary file, closed elsewhere).
   if (top.own_out) close_file(top.own_out);

@@ -203,10 +203,28 @@ class ScanCore {
   void count_lines(const char* text, size_t len) {
     // Tokens are short: a plain loop beats a library search here.
     for (size_t i = 0; i < len; ++i)
-      if (text[i] == '\n') newline_read();
+      if (text[i] == '\n') {
+        newline_read();
+        line_start_ = offset_ + i + 1;
+      }
+    offset_ += len;
   }
   void newline_read();
   void newline_unread() { --line_; }
+  // A character read or put back by hand (comments, literals), for the columns.
+  void char_read(int c) {
+    ++offset_;
+    if (c == '\n') {
+      newline_read();
+      line_start_ = offset_;
+    }
+  }
+  void char_unread(int c) {
+    --offset_;
+    if (c == '\n') newline_unread();
+  }
+  // The column of the current token (1 for a line's first character; a tab counts one).
+  int diagnostic_column() const { return token_column_; }
   int line() const { return line_; }
   int total_lines() const { return total_lines_; }
   // The main file is finished: its lines join the total.
@@ -222,6 +240,7 @@ class ScanCore {
     token_view_ = std::string_view(text, len);
     token_kept_ = false;
     token_line_ = line_ + 1;
+    token_column_ = static_cast<int>(offset_ - line_start_) + 1;
     count_lines(text, len);
     if (len) last_newline_ = text[len - 1] == '\n';
   }
@@ -260,6 +279,7 @@ class ScanCore {
     std::unique_ptr<SourceReader> parent_in;
     FILE* parent_out;
     int parent_line;
+    size_t parent_offset, parent_line_start;
     FILE* own_out;  // the include's output, closed when the include ends (only then)
     bool unit;      // a unit's file, written into its parent's output
   };
@@ -280,6 +300,9 @@ class ScanCore {
   std::string lowered_;          // lowered_word's letters; only its first bytes are the word's
   bool token_kept_ = true;
   int token_line_ = 1;         // the 1-based line on which the current token starts
+  int token_column_ = 1;       // and its column
+  size_t offset_ = 0;          // characters of the current file scanned
+  size_t line_start_ = 0;      // where the line being scanned starts
   bool last_newline_ = false;  // the text matched last ends a line
   bool at_end_ = false;        // the main file has been read to its end
 };

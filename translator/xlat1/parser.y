@@ -18,6 +18,9 @@ void yyerror(xlat1::Translator& X, const char* message);
 #define YYMAXDEPTH 1501
 using xlat1::Kind;
 using xlat1::RefKind;
+/* A statement written when its production is reduced: its text comes from the line of its
+   last token, before any look-ahead (for the line map). */
+#define STATEMENT_LINE X.statement_line(yychar != XLAT1_YYEMPTY)
 }
 
 %define api.pure full
@@ -400,17 +403,17 @@ with_statement
 with_mark1 : %empty                           { ++X.with_depth; } ;
 with_mark2 : %empty ;
 assignment
-  : variable as_mark ASS expression           { X.out.emit("%s := %s", $2->c_str(), $4->c_str()); X.with_note_assigned(*$2); }
-  | port_or_mem ASS expression                { X.out.emit("%s := %s", $1->c_str(), $3->c_str()); }
-  | cast_head cast_as_mark ASS expression     { X.out.emit("%s := %s", $2->c_str(), $4->c_str()); X.with_note_assigned(*$2); }
+  : variable as_mark ASS expression           { STATEMENT_LINE; X.out.emit("%s := %s", $2->c_str(), $4->c_str()); X.with_note_assigned(*$2); }
+  | port_or_mem ASS expression                { STATEMENT_LINE; X.out.emit("%s := %s", $1->c_str(), $3->c_str()); }
+  | cast_head cast_as_mark ASS expression     { STATEMENT_LINE; X.out.emit("%s := %s", $2->c_str(), $4->c_str()); X.with_note_assigned(*$2); }
   ;
 as_mark : %empty                              { $$ = X.variable_text($<ref>0); } ;
 cast_as_mark : %empty                         { $$ = X.variable_text(X.cast_variable($<cast>0)); } ;
 procedure_call
-  : Procedure_Identifier actual_parameters_opt { X.put(*X.call_text($1, $2)); }
+  : Procedure_Identifier actual_parameters_opt { STATEMENT_LINE; X.put(*X.call_text($1, $2)); }
   ;
 goto_statement
-  : GOTO label                                { X.out.emit("GOTO %s", $2->c_str()); }
+  : GOTO label                                { STATEMENT_LINE; X.out.emit("GOTO %s", $2->c_str()); }
   ;
 /* An IF takes at most one ELSE: a further ELSE belongs to an enclosing CASE. */
 if_statement
@@ -421,7 +424,7 @@ if_statement
 if_then
   : IF expression if_mark1 THEN if_mark2 statement
   ;
-if_mark1 : %empty                             { X.out.emit("IF %s \n", $<text>0->c_str()); } ;
+if_mark1 : %empty                             { STATEMENT_LINE; X.out.emit("IF %s \n", $<text>0->c_str()); } ;
 if_mark2 : %empty                             { X.put(" THEN\n"); } ;
 else_mark : %empty                            { X.put(" ELSE \n"); } ;
 case_statement
@@ -437,7 +440,7 @@ case_else_list
   ;
 cel_mark : %empty                             { X.put(";"); } ;
 case_head
-  : CASE expression OF                        { X.out.emit(" CASE %s OF \n", $2->c_str()); }
+  : CASE expression OF                        { STATEMENT_LINE; X.out.emit(" CASE %s OF \n", $2->c_str()); }
   | CASE expression error                     { X.p1_fatal("No matching OF for CASE."); }
   ;
 semicolon_opt
@@ -445,21 +448,21 @@ semicolon_opt
   | ';'                                       { X.put(";"); }
   ;
 repeat_statement
-  : REPEAT rep_mark statement_list UNTIL expression   { X.out.emit("\nUNTIL %s", $5->c_str()); X.close_list(); --X.loop_depth; }
+  : REPEAT rep_mark statement_list UNTIL expression   { STATEMENT_LINE; X.out.emit("\nUNTIL %s", $5->c_str()); X.close_list(); --X.loop_depth; }
   ;
 rep_mark : %empty                             { X.put("REPEAT \n"); X.open_list(); ++X.loop_depth; } ;
 while_statement
   : WHILE expression DO while_mark statement   { --X.loop_depth; }
   | WHILE expression error                    { X.p1_fatal("Missing DO for WHILE"); }
   ;
-while_mark : %empty                           { X.out.emit("WHILE %s \nDO \n", $<text>-1->c_str()); ++X.loop_depth; } ;
+while_mark : %empty                           { STATEMENT_LINE; X.out.emit("WHILE %s \nDO \n", $<text>-1->c_str()); ++X.loop_depth; } ;
 for_statement
   : FOR control_variable ASS expression TO expression DO for_to_mark statement          { --X.loop_depth; }
   | FOR control_variable ASS expression DOWNTO expression DO for_downto_mark statement  { --X.loop_depth; }
   ;
-for_to_mark : %empty                          { ++X.loop_depth; X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s TO %s \nDO\n", $<text>-5->c_str(),
+for_to_mark : %empty                          { STATEMENT_LINE; ++X.loop_depth; X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s TO %s \nDO\n", $<text>-5->c_str(),
                                                          $<text>-3->c_str(), $<text>-1->c_str()); } ;
-for_downto_mark : %empty                      { ++X.loop_depth; X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s DOWNTO %s \n DO\n", $<text>-5->c_str(),
+for_downto_mark : %empty                      { STATEMENT_LINE; ++X.loop_depth; X.with_note_assigned(*$<text>-5); X.out.emit("FOR %s := %s DOWNTO %s \n DO\n", $<text>-5->c_str(),
                                                          $<text>-3->c_str(), $<text>-1->c_str()); } ;
 case_elements
   : case_element
@@ -968,6 +971,13 @@ int Translator::next_token(void* value) {
   if (after_paren && token != '^') lexer.control_chars = control_chars;
   prev_token_ = last_token_;
   last_token_ = token;
+  if (out.marking()) {
+    prev_line_ = last_line_;
+    prev_file_ = last_file_;
+    last_line_ = core.diagnostic_line();
+    last_file_ = file_index(core.file_name());
+    out.set_source_line(last_line_, last_file_);
+  }
   if (t.sym)
     v->sym = static_cast<Sym*>(t.sym);
   else if (t.word)

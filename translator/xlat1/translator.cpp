@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -72,6 +73,8 @@ void Translator::translate(FILE* in, bool owned, const std::string& name) {
 std::string Translator::position() {
   std::string prefix = "file (" + core.file_name() + ") line " + std::to_string(core.diagnostic_line());
   std::string near = core.near_text();
+  // For the driver (-m): the token's column.
+  if (describe_errors && !near.empty()) prefix += " column " + std::to_string(core.diagnostic_column());
   if (!near.empty()) prefix += " near \"" + near + "\"";
   return prefix + ": ";
 }
@@ -101,6 +104,21 @@ void Translator::fatal(const std::string& message) { p1_fatal("%s", message.c_st
 void Translator::p1_syntax(const char* message, const char* expected) {
   if (!program_done) syntax_failed = true;
   syntax.report(errors, [this] { return "[error] " + position(); }, message, expected);
+  // Named for the driver (-m): a name that nothing declares, where a declared one is expected.
+  if (describe_errors && !program_done && !message && !expected && last_token_ == scanner::p1::Identifier && token_value_.sym)
+    fprintf(errors, "[note] %sundeclared name\n", position().c_str());
+}
+
+void Translator::statement_line(bool lookahead) {
+  if (lookahead) out.set_source_line(prev_line_, prev_file_);
+}
+
+int Translator::file_index(const std::string& name) {
+  if (static_cast<size_t>(last_file_) < source_files.size() && source_files[last_file_] == name) return last_file_;
+  for (size_t i = 0; i < source_files.size(); ++i)
+    if (source_files[i] == name) return static_cast<int>(i);
+  source_files.push_back(name);
+  return static_cast<int>(source_files.size() - 1);
 }
 
 int Translator::classify(std::string_view word, scanner::TokenValue& v) {
@@ -140,6 +158,7 @@ int Translator::classify(std::string_view word, scanner::TokenValue& v) {
 // the two the include began or ended in.
 void Translator::include_output_changed(FILE* stream, bool opened, const std::string& name) {
   if (opened) {
+    output_files.push_back(name);
     open_includes_.push_back({hoisting, nest_depth, name, stream});
     if (block_out_) held_includes_.push_back({name, stream, 0});
     if (nest_depth == 0 && hoisting) levels_[0].stream = stream;
@@ -525,10 +544,12 @@ std::string Translator::resolved(std::string_view text) {
 
 // Text without markers is written as it is, without a copy.
 void Translator::put_resolved(std::string_view text) {
+  out.pause_marks(true);  // the held text has its marks
   if (text.find('\1') == std::string::npos)
     put(text);
   else
     put(resolved(text));
+  out.pause_marks(false);
 }
 
 size_t Translator::resolve_from(std::string_view text, size_t i, std::string& out, bool inner) {
@@ -619,8 +640,85 @@ void Translator::flush_block() {
   syms.pinned.clear();
 }
 
+// The line marks are taken out of each output file written (the text becomes what it is
+// without them) and NAME.map is written beside it: for each line of NAME, "LINE FILE", the
+// source line and file its text comes from (0 when none is known).
+static void write_line_maps(const std::vector<std::string>& outputs, const std::vector<std::string>& files) {
+  for (const std::string& name : outputs) {
+    // The text without its marks is written over the file as it is read: it is never longer.
+    int fd = open(name.c_str(), O_RDWR);
+    if (fd < 0) continue;
+    FILE* map = fopen((name + ".map").c_str(), "wb");
+    if (!map) {
+      close(fd);
+      continue;
+    }
+    scanner::large_buffer(map);
+    int line = 0, file = 0;
+    bool line_placed = false;  // this output line has its source already
+    char entry[32];
+    auto place = [&] {
+      int n = snprintf(entry, sizeof entry, "%d ", line);
+      scanner::write_bytes(map, entry, static_cast<size_t>(n));
+      const std::string& f = static_cast<size_t>(file) < files.size() ? files[file] : std::string("-");
+      scanner::write_bytes(map, f.data(), f.size());
+      putc_unlocked('\n', map);
+      line_placed = true;
+    };
+    // A mark: "\4LINE,FILE\5", read a digit at a time (it may span two blocks).
+    bool in_mark = false, in_file = false, last_newline = true, failed = false;
+    std::vector<char> buf(1 << 16);
+    off_t read_at = 0, write_at = 0;
+    ssize_t n;
+    while ((n = pread(fd, buf.data(), buf.size(), read_at)) > 0) {
+      read_at += n;
+      size_t kept = 0;
+      for (ssize_t i = 0; i < n; ++i) {
+        char c = buf[i];
+        if (in_mark) {
+          if (c == '\5')
+            in_mark = false;
+          else if (c == ',')
+            in_file = true;
+          else if (in_file)
+            file = file * 10 + (c - '0');
+          else
+            line = line * 10 + (c - '0');
+          continue;
+        }
+        if (c == '\4') {
+          in_mark = true;
+          in_file = false;
+          line = file = 0;
+          continue;
+        }
+        buf[kept++] = c;
+        last_newline = c == '\n';
+        if (c == '\n') {
+          if (!line_placed) place();
+          line_placed = false;
+        } else if (!line_placed && c != ' ' && c != '\t' && c != '\r') {
+          place();
+        }
+      }
+      if (pwrite(fd, buf.data(), kept, write_at) != static_cast<ssize_t>(kept)) failed = true;
+      write_at += static_cast<off_t>(kept);
+    }
+    if (!last_newline && !line_placed) place();
+    if (!failed && ftruncate(fd, write_at) != 0) failed = true;
+    close(fd);
+    scanner::close_file(map);
+  }
+}
+
 int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   scanner::buffer_redirected_progress(std_out);
+  // -m (the driver's): the line map of each output file, and notes that name a syntax error.
+  bool line_map = argc >= 2 && strcmp(argv[1], "-m") == 0;
+  if (line_map) {
+    --argc;
+    ++argv;
+  }
   if (argc > 3) {
     fputs("Turbo Pascal Translator Pass One\n"
           "Parameter Usage :\n"
@@ -655,14 +753,23 @@ int xlat1_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
     scanner::large_buffer(main_out);
   }
   int status = 0;
+  std::vector<std::string> outputs, files;
   {
     Translator t(main_out, std_out, std_err);
+    t.describe_errors = line_map;
+    if (line_map && argc >= 3) t.out.set_marking(true);
     status = scanner::run_translation(
         std_err, [&] { t.translate(in, argc >= 2, name); },
         [&](const std::string& m) { return "[fatal error] " + t.position() + m + "\n"; });
     if (status == 0 && t.syntax_failed) status = 1;
+    if (t.out.marking()) {
+      outputs.push_back(argv[2]);
+      outputs.insert(outputs.end(), t.output_files.begin(), t.output_files.end());
+      files = t.source_files;
+    }
   }
   if (main_out != std_out) scanner::close_file(main_out);
+  write_line_maps(outputs, files);
   fflush(std_out);
   return status;
 }

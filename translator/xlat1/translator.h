@@ -54,6 +54,13 @@ class Translator : public scanner::Pass1Hooks {
   void refuse_later_word(const std::string& name);
   [[noreturn]] void refuse_later(const char* what);
   int next_token(void* value);
+  // Line map (xlat1 -m): the source line of the text written is the newest token's, or, for
+  // a statement reduced with a look-ahead token read (`lookahead`), the token's before it.
+  void statement_line(bool lookahead);
+  int file_index(const std::string& name);
+  std::vector<std::string> source_files;   // the line map's FILE numbers
+  std::vector<std::string> output_files;   // the include outputs written
+  bool describe_errors = false;            // -m: notes for the driver after a syntax error
   // Owned values handed up the parser's stack, made in arenas (see value_arena.h).
   std::string* save(std::string text) { return texts_.make(std::move(text)); }
   // The text of a left-recursive list or operator chain grows where it is: the action owns
@@ -367,6 +374,8 @@ class Translator : public scanner::Pass1Hooks {
   scanner::TokenValue token_value_;  // the token being read
   int last_token_ = 0;               // the newest token read
   int prev_token_ = 0;               // and the one before it
+  int last_line_ = 0, prev_line_ = 0;  // their source lines
+  int last_file_ = 0, prev_file_ = 0;  // and files (source_files numbers)
   // The designator that the newest variable factor was made from, and its text.
   VarRef* factor_ref_ = nullptr;
   const std::string* factor_text_ = nullptr;

@@ -828,6 +828,7 @@ int Translator::next_token(void* value) {
   YYSTYPE* v = static_cast<YYSTYPE*>(value);
   scanner::TokenValue& t = token_value_;  // kept: its text's storage serves the next token
   int token = lexer.next_token(t);
+  if (out.marking()) source_line_of_token();
   if (t.sym)
     v->sym = static_cast<Sym*>(t.sym);
   else if (t.word)

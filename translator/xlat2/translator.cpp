@@ -1,5 +1,7 @@
 #include "translator.h"
 
+#include <cstdlib>
+#include <cstring>
 
 #include "builtins.h"
 
@@ -74,8 +76,50 @@ int Translator::classify(std::string_view word, scanner::TokenValue& v) {
   return token;
 }
 
+void Translator::use_line_maps() { out.set_marking(true, &source_names_); }
+
+void Translator::source_line_of_token() {
+  const std::string& name = core.file_name();
+  if (current_map_ >= line_maps_.size() || line_maps_[current_map_].name != name) {
+    current_map_ = 0;
+    while (current_map_ < line_maps_.size() && line_maps_[current_map_].name != name) ++current_map_;
+    if (current_map_ == line_maps_.size()) {
+      // Read once, when the file is first seen.
+      LineMap map;
+      map.name = name;
+      if (FILE* f = fopen((name + ".map").c_str(), "r")) {
+        char buf[4096];
+        while (fgets(buf, sizeof buf, f)) {
+          std::string entry(buf);
+          while (!entry.empty() && (entry.back() == '\n' || entry.back() == '\r')) entry.pop_back();
+          size_t blank = entry.find(' ');
+          std::string file = blank == std::string::npos ? std::string() : entry.substr(blank + 1);
+          size_t index = 0;
+          while (index < source_names_.size() && source_names_[index] != file) ++index;
+          if (index == source_names_.size()) source_names_.push_back(file);
+          map.lines.emplace_back(atoi(entry.c_str()), static_cast<int>(index));
+        }
+        fclose(f);
+      }
+      line_maps_.push_back(std::move(map));
+    }
+  }
+  const LineMap& map = line_maps_[current_map_];
+  int line = core.diagnostic_line();
+  if (line >= 1 && static_cast<size_t>(line) <= map.lines.size())
+    out.set_source_line(map.lines[line - 1].first, map.lines[line - 1].second);
+  else
+    out.set_source_line(0, 0);
+}
+
 int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   scanner::buffer_redirected_progress(std_out);
+  // -g: line directives for the source that pass one read (its line maps beside the files).
+  bool line_directives = argc >= 2 && strcmp(argv[1], "-g") == 0;
+  if (line_directives) {
+    --argc;
+    ++argv;
+  }
   if (argc > 3) {
     fputs("\nTurbo Pascal Translator Pass Two\n"
           "Parameter Usage :\n"
@@ -108,6 +152,7 @@ int xlat2_main(int argc, char** argv, FILE* std_out, FILE* std_err) {
   int status = 0;
   {
     Translator t(c_out, std_out);
+    if (line_directives) t.use_line_maps();
     status = scanner::run_translation(
         std_out, [&] { t.translate(in, argc >= 2, name); },
         [&](const std::string& m) { return t.write_position() + " ERROR " + m + "\n"; });

@@ -111,6 +111,19 @@ class Translator : public scanner::Pass2Hooks {
   bool syntax_failed = false;  // a syntax error was reported before it
   std::string write_position();
 
+  // -g: C line directives that name the Turbo Pascal source, from pass one's line maps (NAME.map
+  // beside each file read: "LINE FILE" for each of its lines).  The C text that starts a line
+  // after a token is read is preceded by the source line of that token's line.
+  void use_line_maps();
+  void source_line_of_token();
+  struct LineMap {
+    std::string name;                             // the file read
+    std::vector<std::pair<int, int>> lines;       // source line, source_names_ entry
+  };
+  std::vector<LineMap> line_maps_;
+  std::vector<std::string> source_names_;
+  size_t current_map_ = 0;
+
   // Pass2Hooks
   int classify(std::string_view word, scanner::TokenValue& v) override;
   [[noreturn]] void fatal(const std::string& message) override;

@@ -1,0 +1,7 @@
+program p;
+var count: integer;
+begin
+  count := 0;
+  cuont := count + 1;
+  writeln(count)
+end.

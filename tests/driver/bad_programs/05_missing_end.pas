@@ -1,0 +1,8 @@
+program p;
+var i: integer;
+begin
+  i := 1;
+  if i > 0 then
+  begin
+    writeln(i);
+end.

@@ -1,0 +1,5 @@
+program p;
+var c: colour;
+begin
+  writeln('x')
+end.

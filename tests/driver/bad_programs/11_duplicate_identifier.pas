@@ -1,0 +1,6 @@
+program p;
+var i: integer;
+    i: real;
+begin
+  writeln('x')
+end.

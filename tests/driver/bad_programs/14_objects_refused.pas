@@ -1,0 +1,7 @@
+program p;
+type shape = object
+  x: integer;
+end;
+begin
+  writeln('x')
+end.

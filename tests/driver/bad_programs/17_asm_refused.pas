@@ -1,0 +1,6 @@
+program p;
+begin
+  asm
+    nop
+  end;
+end.

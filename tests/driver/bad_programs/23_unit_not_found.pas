@@ -1,0 +1,5 @@
+program p;
+uses Queues;
+begin
+  writeln('x')
+end.

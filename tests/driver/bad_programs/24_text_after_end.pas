@@ -1,0 +1,5 @@
+program p;
+begin
+  writeln('x')
+end.
+some notes after the program

@@ -1,0 +1,5 @@
+program p;
+type action = procedure(n: integer);
+begin
+  writeln('x')
+end.

@@ -1,0 +1,5 @@
+program p;
+begin
+  { a comment
+  writeln('x')
+end.

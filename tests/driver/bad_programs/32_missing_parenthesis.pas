@@ -1,0 +1,6 @@
+program p;
+var i: integer;
+begin
+  i := (1 + 2;
+  writeln(i)
+end.
