@@ -583,12 +583,15 @@ std::string from_pass_two(const std::string& messages, const fs::path& dir, bool
     }
     return m;
   };
+  // refused: Turbo Pascal refuses the program, though pass two only warns (the C would call
+  // the routine with values missing or left over).
   static const struct {
     const char* message;
     const char* words;
+    bool refused;
   } kWords[] = {
-      {"incorrect number of parameters", "wrong number of parameters"},
-      {"type mismatch", "type mismatch: a string or character mixed with a number"},
+      {"incorrect number of parameters", "wrong number of parameters", true},
+      {"type mismatch", "type mismatch: a string or character mixed with a number", false},
   };
   for (std::string l : lines_of(messages, true)) {
     // The progress counts before a message (-v) stay as they are.
@@ -619,7 +622,10 @@ std::string from_pass_two(const std::string& messages, const fs::path& dir, bool
     }
     d.text = plain(l.substr(kind + (d.warning ? 9 : 7)));
     for (const auto& k : kWords)
-      if (d.text == k.message) d.text = k.words;
+      if (d.text == k.message) {
+        d.text = k.words;
+        if (k.refused) d.warning = false;
+      }
     const auto& map = map_of(name);
     if (pa_line >= 1 && static_cast<size_t>(pa_line) <= map.size() && map[pa_line - 1].first > 0) {
       d.file = map[pa_line - 1].second;

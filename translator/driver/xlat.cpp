@@ -558,6 +558,12 @@ int main(int argc, char** argv) {
     cleanup();
     return 1;
   }
+  // A call with too few or too many parameters, which pass two only warns of, is refused as
+  // Turbo Pascal refuses it (the message above says error).
+  if (p2.out.find(" WARNING incorrect number of parameters.") != std::string::npos) {
+    cleanup();
+    return 1;
+  }
   if (p2.status != 0) {
     translator_fault("pass two rejected " + normalised.string() + ", which pass one wrote from " +
                          source.filename().string(),

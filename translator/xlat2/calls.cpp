@@ -266,7 +266,7 @@ std::string Translator::bi_args(Sym* r, ExprList* args, bool line_end) {
     }
     append(value);
   }
-  if (!builtin && formals && i < formals->size()) report_warning("WARNING incorrect number of parameters.");
+  if (!builtin && formals && i != formals->size()) report_warning("WARNING incorrect number of parameters.");
   if ((code == 2 || code == 4) && line_end) io_format += "\\n";
   if (io) io_format += "\"";
   return text;
