@@ -1,9 +1,9 @@
 #!/bin/sh
 # The installed tool suite, moved after installing: xlat finds the passes, turbo.h and the
 # run-time library from its own folder, holds no path of the build tree, and its options work.
-# Usage: install_check.sh CMAKE BUILD VERSION
+# Usage: install_check.sh CMAKE BUILD VERSION [sanitized]
 set -u
-cmake=$1 build=$(cd "$2" && pwd) version=$3
+cmake=$1 build=$(cd "$2" && pwd) version=$3 sanitized=${4:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
@@ -15,9 +15,10 @@ for f in bin/xlat bin/xlat1 bin/xlat2 bin/dskpop-install include/tp3c/turbo.h li
   [ -f "$p/$f" ] || fail "$f is not installed"
 done
 # No path of the build tree or the sources in the programs (their debugging information
-# aside, which names the sources as a debugger needs them).
+# aside, which names the sources as a debugger needs them).  A sanitized build is left out:
+# the sanitizers keep the source files' names in the program for their reports.
 source=$(cd "$(dirname "$0")/../.." && pwd)
-if command -v objcopy > /dev/null; then
+if command -v objcopy > /dev/null && [ -z "$sanitized" ]; then
   for f in xlat xlat1 xlat2; do
     objcopy --strip-debug "$p/bin/$f" "$tmp/stripped" || fail "objcopy $f"
     for tree in "$build" "$source"; do
