@@ -621,6 +621,14 @@ std::string from_pass_two(const std::string& messages, const fs::path& dir, bool
       if (q2 != std::string::npos && q2 > q + 7) near = l.substr(q + 7, q2 - q - 7);
     }
     d.text = plain(l.substr(kind + (d.warning ? 9 : 7)));
+    std::string named;
+    if (named_message(d.text, "a constant cannot be assigned (", "cannot assign to the constant", named) ||
+        named_message(d.text, "a CONST parameter cannot be assigned (", "cannot assign to the CONST parameter", named)) {
+      // pass one spells a name that a predefined one has "udef_name"; the program spells it "name"
+      size_t quote = named.find('\'');
+      if (quote != std::string::npos && named.compare(quote + 1, 5, "udef_") == 0) named.erase(quote + 1, 5);
+      d.text = named;
+    }
     for (const auto& k : kWords)
       if (d.text == k.message) {
         d.text = k.words;

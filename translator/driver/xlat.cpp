@@ -552,7 +552,8 @@ int main(int argc, char** argv) {
   cleanup(true);
   // Errors of the program that only pass two, which knows the types, can see.
   static const char* const program_errors[] = {
-      " ERROR Type mismatch", " ERROR Integer variable expected", " ERROR A CONST parameter cannot be assigned"};
+      " ERROR Type mismatch", " ERROR Integer variable expected", " ERROR A CONST parameter cannot be assigned",
+      " ERROR A constant cannot be assigned", " ERROR Pointer variable expected"};
   for (const char* e : program_errors) {
     if (p2.status == 0 || p2.out.find(e) == std::string::npos) continue;
     cleanup();

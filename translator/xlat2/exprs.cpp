@@ -491,6 +491,10 @@ VarRef* Translator::deref(VarRef* head) {
   r->refkind = RefKind::PTR_REF;
   r->owner = head;
   Sym* t = SymTab::base(head->type);
+  // "^" follows a pointer (or a file, whose buffer it names); anything else Turbo Pascal refuses.
+  if (t && t->kind != Kind::pointer && t->kind != Kind::file && t->kind != Kind::untyped &&
+      t->kind != Kind::forward_ref)
+    report_fatal("Pointer variable expected");
   r->type = t ? t->type : nullptr;
   r->declared = SymTab::range_base(r->type);
   return r;

@@ -45,6 +45,10 @@ void Translator::assignment(Expr* target, Expr* value) {
     if (!r->owner && r->sym && r->sym->const_param)
       report_fatal("A CONST parameter cannot be assigned (%s)", r->sym->name.c_str());
   }
+  // A constant is no variable (a typed constant is one).
+  if (target_ref && !target_ref->owner && target_ref->sym && target_ref->sym->kind == Kind::constant &&
+      !target_ref->sym->typed)
+    report_fatal("A constant cannot be assigned (%s)", target_ref->sym->name.c_str());
   if (target->text.str() != "Fretval" && (!target_ref || changes_outside(target_ref))) note_effect();
   Sym* t = SymTab::base(target->type);
   Kind tk = t ? t->kind : Kind::untyped;

@@ -1,0 +1,7 @@
+program p;
+const c = 5;
+var i: integer;
+begin
+  c := 6;
+  writeln(c)
+end.
