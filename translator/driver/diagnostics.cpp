@@ -339,8 +339,10 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
   int prev_line = 0, prev_column = 0;
   bool after_semicolon = false;  // the token before is a ';'
   if (src.found && d.line >= 1 && d.line <= src.lines()) {
-    size_t at = d.column > 0 ? src.offset(d.line, d.column)
-                             : (near.empty() ? src.text.size() : src.offset(d.line, first_non_blank(text)));
+    // at the end of the input (no token named) the token before is the file's last one
+    size_t at = near.empty()     ? src.text.size()
+                : d.column > 0 ? src.offset(d.line, d.column)
+                               : src.offset(d.line, first_non_blank(text));
     size_t end = previous_token_end(src.text, std::min(at, src.text.size()));
     if (end != std::string::npos) {
       src.position(end - 1, prev_line, prev_column);
@@ -402,6 +404,7 @@ Diagnostic syntax_error(Sources& sources, const std::string& file, int line, int
   }
   if (has(expected, "ENDB") && (near == "." || near.empty())) {
     d.text = "'end' expected";
+    if (near.empty()) at_previous_token();  // after the last token of the file
     return d;
   }
   if (has(expected, "IntConst") && (has(expected, "Variable_Identifier") || has(expected, "Const_Identifier")) &&
