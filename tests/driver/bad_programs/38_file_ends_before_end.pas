@@ -1,8 +1,6 @@
 program p;
 var i: integer;
-procedure q(a, b: integer);
-begin end;
 begin
-  q(1);
+  i := 1;
   if i = 1 then
     i := 2;
