@@ -387,7 +387,9 @@ std::vector<std::string> c_compiler_command(const Settings& s, const Tools& tool
   std::vector<std::string> compile{cc && *cc ? cc : "cc", "-std=gnu89", "-funsigned-char", "-w",
                                    s.optimisation, "-fwrapv", "-fno-strict-aliasing",
                                    "-fno-optimize-sibling-calls", "-I" + tools.include_dir.string()};
-  if (s.optimisation == "-O2") compile.push_back("--param=max-inline-insns-auto=30");
+  // (a bound of gcc's: clang, which inlines by its own measure, is not given it)
+  if (s.optimisation == "-O2" && fs::path(compile[0]).filename().string().find("clang") == std::string::npos)
+    compile.push_back("--param=max-inline-insns-auto=30");
   if (s.debug_info) compile.push_back("-g");
   if (const char* flags = getenv("XLT_CFLAGS")) {
     std::string word;
