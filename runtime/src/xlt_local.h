@@ -79,8 +79,6 @@ typedef struct {
    text, into t (which it sets up); for str (in_str 1) a negative width fills the string
    with blanks. */
 void xlt_format_into(xlt_text_t *t, const char *format, va_list *ap, int in_str);
-/* An integer right-aligned in `width` (0 or more) into t (which it sets up), as "%*d" has it. */
-void xlt_int_into(xlt_text_t *t, int width, int v);
 /* str of an integer right-aligned in width straight into dst (at most capacity characters);
    the length of the whole layout. */
 int xlt_int_to_string(char *dst, int capacity, int width, int v);

@@ -70,14 +70,21 @@ static inline void put_string(xlt_text_t *t, const char *str) {
   t->n += n;
 }
 
-/* An integer in decimal, right-aligned in `width`. */
-static void put_int(xlt_text_t *t, int width, int v) {
-  char buf[12], *q = buf + sizeof buf;
+/* The decimal digits of v, after its sign, laid out to end at `end` (12 places are enough);
+   where they start. */
+static inline char *int_digits(char *end, int v) {
+  char *q = end;
   unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
   for (; u >= 100; u /= 100) q -= 2, memcpy(q, digit_pairs + 2 * (u % 100), 2);
   if (u >= 10) q -= 2, memcpy(q, digit_pairs + 2 * u, 2);
   else *--q = (char)('0' + u);
   if (v < 0) *--q = '-';
+  return q;
+}
+
+/* An integer in decimal, right-aligned in `width`. */
+static void put_int(xlt_text_t *t, int width, int v) {
+  char buf[12], *q = int_digits(buf + sizeof buf, v);
   if (width <= 0) {
     size_t n = (size_t)(buf + sizeof buf - q);
     char *p = room(t, n);
@@ -529,19 +536,9 @@ static void text_start(xlt_text_t *t) {
   t->heap = NULL;
 }
 
-void xlt_int_into(xlt_text_t *t, int width, int v) {
-  text_start(t);
-  put_int(t, width, v);
-}
-
 int xlt_int_to_string(char *dst, int capacity, int width, int v) {
-  char buf[12], *q = buf + sizeof buf;
-  unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
+  char buf[12], *q = int_digits(buf + sizeof buf, v);
   int len, blanks, n;
-  for (; u >= 100; u /= 100) q -= 2, memcpy(q, digit_pairs + 2 * (u % 100), 2);
-  if (u >= 10) q -= 2, memcpy(q, digit_pairs + 2 * u, 2);
-  else *--q = (char)('0' + u);
-  if (v < 0) *--q = '-';
   len = (int)(buf + sizeof buf - q);
   blanks = width > len ? width - len : 0;
   if (blanks + len <= capacity) { /* as nearly always */
