@@ -1,5 +1,7 @@
 #include "diagnostics.h"
 
+#include "line_map.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -573,18 +575,11 @@ std::string from_pass_one(const std::string& messages, const fs::path& dir, bool
 
 std::string from_pass_two(const std::string& messages, const fs::path& dir, bool verbose) {
   Writer w(dir, verbose);
-  std::map<std::string, std::vector<std::pair<int, std::string>>> maps;
-  auto map_of = [&](const std::string& name) -> const std::vector<std::pair<int, std::string>>& {
+  std::map<std::string, std::vector<scanner::MappedLine>> maps;
+  auto map_of = [&](const std::string& name) -> const std::vector<scanner::MappedLine>& {
     auto it = maps.find(name);
     if (it != maps.end()) return it->second;
-    auto& m = maps[name];
-    std::ifstream in(dir / (name + ".map"));
-    std::string line;
-    while (std::getline(in, line)) {
-      size_t blank = line.find(' ');
-      m.emplace_back(atoi(line.c_str()), blank == std::string::npos ? std::string() : line.substr(blank + 1));
-    }
-    return m;
+    return maps[name] = scanner::read_line_map((dir / name).string());
   };
   // refused: Turbo Pascal refuses the program, though pass two only warns (the C would call
   // the routine with values missing or left over).
@@ -638,9 +633,9 @@ std::string from_pass_two(const std::string& messages, const fs::path& dir, bool
         if (k.refused) d.warning = false;
       }
     const auto& map = map_of(name);
-    if (pa_line >= 1 && static_cast<size_t>(pa_line) <= map.size() && map[pa_line - 1].first > 0) {
-      d.file = map[pa_line - 1].second;
-      d.line = map[pa_line - 1].first;
+    if (pa_line >= 1 && static_cast<size_t>(pa_line) <= map.size() && map[pa_line - 1].line > 0) {
+      d.file = map[pa_line - 1].file;
+      d.line = map[pa_line - 1].line;
     } else {
       d.file = name;  // no map: the line of pass one's output
       d.line = pa_line;

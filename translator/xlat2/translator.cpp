@@ -1,9 +1,9 @@
 #include "translator.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "builtins.h"
+#include "line_map.h"
 
 namespace xlat2 {
 
@@ -87,19 +87,11 @@ void Translator::source_line_of_token() {
       // Read once, when the file is first seen.
       LineMap map;
       map.name = name;
-      if (FILE* f = fopen((name + ".map").c_str(), "r")) {
-        char buf[4096];
-        while (fgets(buf, sizeof buf, f)) {
-          std::string entry(buf);
-          while (!entry.empty() && (entry.back() == '\n' || entry.back() == '\r')) entry.pop_back();
-          size_t blank = entry.find(' ');
-          std::string file = blank == std::string::npos ? std::string() : entry.substr(blank + 1);
-          size_t index = 0;
-          while (index < source_names_.size() && source_names_[index] != file) ++index;
-          if (index == source_names_.size()) source_names_.push_back(file);
-          map.lines.emplace_back(atoi(entry.c_str()), static_cast<int>(index));
-        }
-        fclose(f);
+      for (const scanner::MappedLine& m : scanner::read_line_map(name)) {
+        size_t index = 0;
+        while (index < source_names_.size() && source_names_[index] != m.file) ++index;
+        if (index == source_names_.size()) source_names_.push_back(m.file);
+        map.lines.emplace_back(m.line, static_cast<int>(index));
       }
       line_maps_.push_back(std::move(map));
     }
