@@ -152,9 +152,10 @@ void Translator::narrow32(Expr* e) {
   e->primary = true;
 }
 
-// A constant result of the 32-bit arithmetic: its lowest 32 bits.
-static void constant_result32(Expr* e, long exact) {
-  long v = wrap32(exact);
+// The result of an operation of integer constants: `exact` its value in C's arithmetic, which
+// its text `e` computes, and `v` Turbo Pascal's value (its lowest bits), written as a number
+// where the two differ.
+static void constant_wrapped(Expr* e, long exact, long v) {
   if (v != exact) {
     e->text = number_text(v);
     e->primary = true;
@@ -162,17 +163,9 @@ static void constant_result32(Expr* e, long exact) {
   constant(e, v);
 }
 
-// The result of an operation of integer constants: `exact` its value in C's arithmetic, which
-// its text `e` computes; Turbo Pascal's value is its lowest 16 bits, written as a number where
-// the two differ.
-static void constant_result(Expr* e, long exact) {
-  long v = wrap16(exact);
-  if (v != exact) {
-    e->text = number_text(v);
-    e->primary = true;
-  }
-  constant(e, v);
-}
+// The 16 bits of integer arithmetic, and the 32 of the later versions' longint arithmetic.
+static void constant_result(Expr* e, long exact) { constant_wrapped(e, exact, wrap16(exact)); }
+static void constant_result32(Expr* e, long exact) { constant_wrapped(e, exact, wrap32(exact)); }
 
 // The span of l op r (+, - or *) in C.
 static Span arithmetic_span(Span a, int op, Span b) {
