@@ -552,18 +552,14 @@ int main(int argc, char** argv) {
   end_if_signalled();
   show(p2, 2);
   cleanup(true);
-  // Errors of the program that only pass two, which knows the types, can see.
+  // Errors of the program that only pass two, which knows the types, can see (shown above).
+  // A call with too few or too many parameters is one too, though pass two only warns of it.
   static const char* const program_errors[] = {
       " ERROR Type mismatch", " ERROR Integer variable expected", " ERROR A CONST parameter cannot be assigned",
-      " ERROR A constant cannot be assigned", " ERROR Pointer variable expected"};
+      " ERROR A constant cannot be assigned", " ERROR Pointer variable expected",
+      " WARNING incorrect number of parameters."};
   for (const char* e : program_errors) {
-    if (p2.status == 0 || p2.out.find(e) == std::string::npos) continue;
-    cleanup();
-    return 1;
-  }
-  // A call with too few or too many parameters, which pass two only warns of, is refused as
-  // Turbo Pascal refuses it (the message above says error).
-  if (p2.out.find(" WARNING incorrect number of parameters.") != std::string::npos) {
+    if (p2.out.find(e) == std::string::npos) continue;
     cleanup();
     return 1;
   }
